@@ -1,0 +1,259 @@
+#include "engine/core/Scheduler.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+// Frame times are sums of float deltas; a wait due "now" must not slip a frame on rounding.
+constexpr double kTimeEpsilon = 1e-6;
+}
+
+bool RoutineHandle::IsRunning() const {
+    auto s = _state.lock();
+    return s && !s->dead;
+}
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+    auto& p = h.promise();
+    if (p.continuation && p.state && !p.state->dead) return p.continuation;
+    return std::noop_coroutine();
+}
+
+std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
+    auto& cp = child.promise();
+    cp.state = state;
+    cp.continuation = parent;
+    if (state) state->leaf = child;
+    return child;
+}
+
+bool Routine::ParkAwaiter::await_ready() {
+    switch (kind) {
+        case WaitKind::Condition: {
+            try {
+                return condition && condition();
+            } catch (const std::exception& e) {
+                Log::Exception(e);
+                return true;
+            }
+        }
+        case WaitKind::Routine: {
+            auto o = other.lock();
+            return !o || o->dead;
+        }
+        default: return false;
+    }
+}
+
+void Routine::ParkAwaiter::await_suspend(Handle h) {
+    state->scheduler->Park(*state, h, kind, value, std::move(condition), std::move(other));
+}
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        std::rethrow_exception(std::current_exception());
+    } catch (const std::exception& e) {
+        Log::Exception(std::string("routine") + (state && !state->name.empty() ? " '" + state->name + "'" : "") +
+                       " ended by an exception: " + e.what());
+    } catch (...) {
+        Log::Exception("routine ended by an unknown exception");
+    }
+    if (state) state->dead = true;
+}
+
+Scheduler::~Scheduler() { StopEverything(); }
+
+RoutineHandle Scheduler::Start(const Tracked& host, Routine routine, std::string name) {
+    if (!routine._h) return {};
+    auto state = std::make_shared<RoutineState>();
+    state->root = routine._h;
+    state->leaf = routine._h;
+    state->hostId = host.InstanceId();
+    state->name = std::move(name);
+    state->scheduler = this;
+    routine._h.promise().state = state.get();
+    routine._h = nullptr;  // the state owns the frame now
+    auto& list = _byHost[state->hostId];
+    state->hostIndex = list.size();
+    list.push_back(state);
+    RoutineHandle handle(state);
+    handle._everSet = true;
+    Resume(state);
+    return handle;
+}
+
+void Scheduler::Resume(const std::shared_ptr<RoutineState>& state) {
+    if (state->dead) {
+        Kill(state);
+        return;
+    }
+    state->wait = WaitKind::None;
+    state->condition = nullptr;
+    state->running = true;
+    auto leaf = state->leaf;
+    leaf.resume();
+    state->running = false;
+    if (state->dead || state->root.done()) Kill(state);
+}
+
+void Scheduler::Park(RoutineState& state, std::coroutine_handle<> leaf, WaitKind kind, double value,
+                     std::function<bool()> condition, std::weak_ptr<RoutineState> other) {
+    state.leaf = leaf;
+    state.wait = kind;
+    state.token++;
+    state.condition = std::move(condition);
+    auto self = state.weak_from_this().lock();
+    if (!self) return;
+    Entry e{self, state.token};
+    switch (kind) {
+        case WaitKind::Frame:
+        case WaitKind::Condition: _frame.push_back(std::move(e)); break;
+        case WaitKind::Seconds:
+            state.due = _time + value;
+            _timed.push_back(std::move(e));
+            break;
+        case WaitKind::RealSeconds:
+            state.due = _realtime + value;
+            _timed.push_back(std::move(e));
+            break;
+        case WaitKind::FixedStep: _fixed.push_back(std::move(e)); break;
+        case WaitKind::EndOfFrame: _endOfFrame.push_back(std::move(e)); break;
+        case WaitKind::Routine: {
+            if (auto o = other.lock()) o->waiters.push_back(self);
+            break;
+        }
+        case WaitKind::None: break;
+    }
+}
+
+void Scheduler::Kill(const std::shared_ptr<RoutineState>& state) {
+    if (state->running) {
+        state->dead = true;  // destroyed once it suspends; a frame cannot destroy itself
+        return;
+    }
+    bool wasAlive = static_cast<bool>(state->root);
+    state->dead = true;
+    if (state->root) {
+        auto root = state->root;
+        state->root = nullptr;
+        state->leaf = nullptr;
+        root.destroy();
+    }
+    auto it = _byHost.find(state->hostId);
+    if (it != _byHost.end()) {
+        auto& list = it->second;
+        std::size_t i = state->hostIndex;
+        if (i < list.size() && list[i] == state) {
+            if (i + 1 != list.size()) {
+                list[i] = std::move(list.back());
+                list[i]->hostIndex = i;
+            }
+            list.pop_back();
+        }
+        if (list.empty()) _byHost.erase(it);
+    }
+    if (!wasAlive) return;
+    auto waiters = std::move(state->waiters);
+    for (auto& w : waiters) {
+        auto ws = w.lock();
+        if (ws && !ws->dead && ws->wait == WaitKind::Routine) Resume(ws);
+    }
+}
+
+void Scheduler::Finished(RoutineState&) {}
+
+void Scheduler::Stop(const RoutineHandle& handle) {
+    if (auto s = handle._state.lock()) Kill(s);
+}
+
+void Scheduler::StopByName(const Tracked& host, const std::string& name) {
+    auto it = _byHost.find(host.InstanceId());
+    if (it == _byHost.end()) return;
+    auto copy = it->second;
+    for (auto& s : copy)
+        if (s->name == name) Kill(s);
+}
+
+void Scheduler::StopAll(int hostId) {
+    auto it = _byHost.find(hostId);
+    if (it == _byHost.end()) return;
+    auto copy = it->second;
+    for (auto& s : copy) Kill(s);
+}
+
+void Scheduler::StopEverything() {
+    std::vector<std::shared_ptr<RoutineState>> all;
+    for (auto& [id, list] : _byHost) all.insert(all.end(), list.begin(), list.end());
+    for (auto& s : all) Kill(s);
+    _frame.clear();
+    _timed.clear();
+    _fixed.clear();
+    _endOfFrame.clear();
+}
+
+int Scheduler::CountRunning(int hostId) const {
+    auto it = _byHost.find(hostId);
+    if (it == _byHost.end()) return 0;
+    int n = 0;
+    for (auto& s : it->second)
+        if (!s->dead) ++n;
+    return n;
+}
+
+std::size_t Scheduler::CountAll() const {
+    std::size_t n = 0;
+    for (auto& [id, list] : _byHost) n += list.size();
+    return n;
+}
+
+bool Scheduler::Ready(const RoutineState& s) const {
+    switch (s.wait) {
+        case WaitKind::Seconds: return _time + kTimeEpsilon >= s.due;
+        case WaitKind::RealSeconds: return _realtime + kTimeEpsilon >= s.due;
+        case WaitKind::Condition: {
+            try {
+                return !s.condition || s.condition();
+            } catch (const std::exception& e) {
+                Log::Exception(e);
+                return true;
+            }
+        }
+        default: return true;
+    }
+}
+
+void Scheduler::RunQueue(std::vector<Entry>& queue, bool checkReady) {
+    // Routines parked during this pass wait for the next one.
+    std::vector<Entry> batch;
+    batch.swap(queue);
+    std::vector<Entry> keep;
+    for (auto& e : batch) {
+        auto& s = *e.state;
+        if (s.dead || s.token != e.token) continue;
+        if (checkReady && !Ready(s)) {
+            keep.push_back(std::move(e));
+            continue;
+        }
+        Resume(e.state);
+    }
+    if (!keep.empty()) {
+        if (queue.empty()) queue.swap(keep);
+        else queue.insert(queue.begin(), std::make_move_iterator(keep.begin()), std::make_move_iterator(keep.end()));
+    }
+}
+
+void Scheduler::RunFixedStep() { RunQueue(_fixed, false); }
+
+void Scheduler::RunFrame(double time, double realtime) {
+    _time = time;
+    _realtime = realtime;
+    RunQueue(_frame, true);
+    RunQueue(_timed, true);
+}
+
+void Scheduler::RunEndOfFrame() { RunQueue(_endOfFrame, false); }
+
+}  // namespace engine

@@ -1,0 +1,761 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+World* g_current = nullptr;
+
+// A host for routines of code that is not a component.
+class AppRoutineHost : public Tracked {};
+
+template <class F>
+void Guarded(const char* step, const Component& c, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Exception(std::string(step) + " of '" + c.gameObject().name() + "' threw: " + e.what());
+    } catch (...) {
+        Log::Exception(std::string(step) + " of '" + c.gameObject().name() + "' threw an unknown exception");
+    }
+}
+
+// Fixed steps are compared against summed frame times; a step due "now" must not slip.
+constexpr double kFixedEpsilon = 1e-7;
+
+}  // namespace
+
+World::World() : _appHost(std::make_unique<AppRoutineHost>()) {
+    TypeRegistry::Register<Transform>();
+    TypeRegistry::Register<Behaviour>();
+    _previous = g_current;
+    g_current = this;
+    Scene& untitled = CreateScene("Untitled");
+    untitled._live = true;
+    _active = &untitled;
+    Scene& keep = CreateScene("DontDestroyOnLoad");
+    keep._live = true;
+    _dontDestroy = &keep;
+    Scene& templates = CreateScene("Templates");
+    templates._hidden = true;
+    _templates = &templates;
+}
+
+World::~World() {
+    _scheduler.StopEverything();
+    // No callbacks here: a world going away is not the game quitting (Shutdown does that).
+    for (auto& [id, o] : _objects) {
+        for (auto& c : o->_components) c->ReleaseHandle();
+        o->ReleaseHandle();
+    }
+    _pendingStart.clear();
+    _fixedList.clear();
+    _updateList.clear();
+    _lateList.clear();
+    _objects.clear();
+    _graveyard.clear();
+    _componentGraveyard.clear();
+    if (g_current == this) g_current = _previous;
+}
+
+World* World::Current() { return g_current; }
+
+World& World::Get() {
+    if (!g_current) {
+        Log::Error("engine: no world exists (this is a bug: make a World before using the engine)");
+        std::abort();
+    }
+    return *g_current;
+}
+
+// ---- Systems and execution order ----------------------------------------------------------
+
+int World::AddSystem(Phase phase, std::function<void()> fn) {
+    int id = _nextSystem++;
+    _systems.push_back({id, phase, std::move(fn)});
+    return id;
+}
+
+void World::RemoveSystem(int id) {
+    for (auto& s : _systems)
+        if (s.id == id) s.fn = nullptr;
+}
+
+void World::RunSystems(Phase phase) {
+    for (std::size_t i = 0; i < _systems.size(); ++i) {
+        if (_systems[i].phase != phase || !_systems[i].fn) continue;
+        auto fn = _systems[i].fn;
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::Exception(std::string("engine system threw: ") + e.what());
+        }
+    }
+    std::erase_if(_systems, [](const System& s) { return !s.fn; });
+}
+
+void World::SetExecutionOrder(std::unordered_map<std::string, int> order) { _executionOrder = std::move(order); }
+
+int World::ExecutionOrderOf(const TypeInfo* type) const {
+    for (const TypeInfo* t = type; t; t = t->base) {
+        auto it = _executionOrder.find(t->fullName);
+        if (it != _executionOrder.end()) return it->second;
+        it = _executionOrder.find(t->name);
+        if (it != _executionOrder.end()) return it->second;
+    }
+    return 0;
+}
+
+// ---- Frame --------------------------------------------------------------------------------
+
+void World::Step(double dt) {
+    if (dt < 0) dt = 0;
+    World* saved = g_current;
+    g_current = this;
+    _time.frameCount++;
+    Log::SetFrame(_time.frameCount);
+    _time.unscaledDeltaTime = dt;
+    _time.unscaledTime += dt;
+    _time.realtime += dt;
+    _time.deltaTime = std::min(dt, _time.maximumDeltaTime) * _time.timeScale;
+    _time.time += _time.deltaTime;
+    _scheduler.SetClock(_time.time, _time.realtime);
+
+    RunSystems(Phase::Input);
+
+    while (_time.fixedDeltaTime > 0 && _time.fixedTime + _time.fixedDeltaTime <= _time.time + kFixedEpsilon) {
+        _time.fixedTime += _time.fixedDeltaTime;
+        _time.inFixedStep = true;
+        RunPass(_fixedList, Behaviour::kSkipFixed, &Behaviour::FixedUpdate);
+        _scheduler.RunFixedStep();
+        RunSystems(Phase::FixedStep);
+        _time.inFixedStep = false;
+    }
+
+    RunStarts();
+    RunPass(_updateList, Behaviour::kSkipUpdate, &Behaviour::Update);
+    _scheduler.RunFrame(_time.time, _time.realtime);
+    RunSystems(Phase::Animate);
+    RunPass(_lateList, Behaviour::kSkipLate, &Behaviour::LateUpdate);
+
+    RunSystems(Phase::Draw);
+
+    _scheduler.RunEndOfFrame();
+    FlushDestroys();
+    RunSystems(Phase::EndOfFrame);
+    FlushDestroys();
+    CompactLists();
+    _graveyard.clear();
+    _componentGraveyard.clear();
+    g_current = saved ? saved : this;
+}
+
+void World::RunPass(std::vector<Behaviour*>& list, unsigned skipFlag, void (Behaviour::*step)()) {
+    // The list only grows in the start pass, so indexing stays valid while behaviours run.
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i];
+        if (!b || !b->_running) continue;
+        try {
+            (b->*step)();
+        } catch (const std::exception& e) {
+            Log::Exception(std::string("'") + b->gameObject().name() + "' threw: " + e.what());
+        } catch (...) {
+            Log::Exception(std::string("'") + b->gameObject().name() + "' threw an unknown exception");
+        }
+        if (b->_skip & skipFlag) {
+            list[i] = nullptr;
+            _listsDirty = true;
+        }
+    }
+}
+
+void World::RunStarts() {
+    if (_pendingStart.empty()) return;
+    std::vector<Behaviour*> batch;
+    batch.swap(_pendingStart);
+    for (Behaviour* b : batch) {
+        if (!b || b->_dead) continue;
+        b->_startQueued = false;
+        if (b->_started || !b->_running) continue;  // queued again by its next OnEnable
+        b->_started = true;
+        Guarded("Start", *b, [&] { b->Start(); });
+        if (!b->_dead) AddToLists(*b);
+    }
+}
+
+void World::AddToLists(Behaviour& b) {
+    if (b._inLists) return;
+    b._inLists = true;
+    auto insert = [&](std::vector<Behaviour*>& list, unsigned flag) {
+        if (b._skip & flag) return;
+        auto pos = std::upper_bound(list.begin(), list.end(), b._order, [](int order, const Behaviour* other) {
+            return other && order < other->_order;
+        });
+        list.insert(pos, &b);
+    };
+    insert(_fixedList, Behaviour::kSkipFixed);
+    insert(_updateList, Behaviour::kSkipUpdate);
+    insert(_lateList, Behaviour::kSkipLate);
+}
+
+void World::CompactLists() {
+    auto gone = [](const Behaviour* b) { return !b || b->_dead; };
+    std::erase_if(_fixedList, gone);
+    std::erase_if(_updateList, gone);
+    std::erase_if(_lateList, gone);
+    std::erase_if(_pendingStart, gone);
+    _listsDirty = false;
+}
+
+// ---- Waking, enabling, activation ---------------------------------------------------------
+
+void World::Wake(std::vector<Behaviour*> behaviours) {
+    std::stable_sort(behaviours.begin(), behaviours.end(),
+                     [](const Behaviour* a, const Behaviour* b) { return a->_order < b->_order; });
+    for (Behaviour* b : behaviours) {
+        if (b->_dead || b->IsDestroying() || !b->gameObject().activeInHierarchy()) continue;
+        if (!b->_awoken) {
+            b->_awoken = true;
+            Guarded("Awake", *b, [&] { b->Awake(); });
+        }
+        if (b->_enabled && !b->_running && !b->_dead && b->gameObject().activeInHierarchy()) Enable(*b);
+    }
+}
+
+void World::Enable(Behaviour& b) {
+    b._running = true;
+    b.OnActiveChanged(true);
+    Guarded("OnEnable", b, [&] { b.OnEnable(); });
+    if (!b._started && !b._startQueued && b._running) {
+        b._startQueued = true;
+        _pendingStart.push_back(&b);
+    }
+}
+
+void World::Disable(Behaviour& b) {
+    b._running = false;
+    b.OnActiveChanged(false);
+    Guarded("OnDisable", b, [&] { b.OnDisable(); });
+}
+
+void World::OnAttached(Component& c) {
+    c.OnAttached();
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        b->_order = ExecutionOrderOf(b->Type());
+        if (c.gameObject().activeInHierarchy()) Wake({b});
+    } else if (c.gameObject().activeInHierarchy()) {
+        c.OnActiveChanged(true);
+    }
+}
+
+void World::SetEnabled(Behaviour& b, bool on) {
+    if (b._enabled == on) return;
+    b._enabled = on;
+    if (on) {
+        if (b._awoken && !b._running && b.gameObject().activeInHierarchy() && !b.IsDestroying()) Enable(b);
+    } else if (b._running) {
+        Disable(b);
+    }
+}
+
+void World::CollectSubtree(Object& o, std::vector<Object*>& out) const {
+    out.push_back(&o);
+    for (auto* child : o._transform->_children) CollectSubtree(child->gameObject(), out);
+}
+
+void World::RefreshActive(Object& root) {
+    std::vector<Object*> subtree;
+    CollectSubtree(root, subtree);
+    // Flags first, for the whole subtree, so callbacks see a consistent hierarchy.
+    std::vector<Object*> goingOn, goingOff;
+    for (Object* o : subtree) {
+        bool parentActive = o->_transform->_parent ? o->_transform->_parent->gameObject()._activeInHierarchy
+                                                   : (o->_scene && o->_scene->_live && !o->_scene->_hidden);
+        bool now = o->_activeSelf && parentActive && !o->_destroyed;
+        if (now == o->_activeInHierarchy) continue;
+        o->_activeInHierarchy = now;
+        (now ? goingOn : goingOff).push_back(o);
+    }
+    for (Object* o : goingOff) {
+        for (auto& c : o->_components) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                if (b->_running) Disable(*b);
+                _scheduler.StopAll(b->InstanceId());
+            } else {
+                c->OnActiveChanged(false);
+            }
+        }
+    }
+    std::vector<Behaviour*> wake;
+    for (Object* o : goingOn) {
+        for (auto& c : o->_components) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) wake.push_back(b);
+            else c->OnActiveChanged(true);
+        }
+    }
+    if (!wake.empty()) Wake(std::move(wake));
+}
+
+void World::SetActive(Object& o, bool active) {
+    if (o._activeSelf == active) return;
+    o._activeSelf = active;
+    RefreshActive(o);
+}
+
+void World::Reparented(Object& o, Scene* oldScene) {
+    Scene* scene = o._transform->_parent ? o._transform->_parent->gameObject()._scene : oldScene;
+    if (scene != o._scene) {
+        std::vector<Object*> subtree;
+        CollectSubtree(o, subtree);
+        for (Object* s : subtree) s->_scene = scene;
+    }
+    RefreshActive(o);
+}
+
+// ---- Scenes -------------------------------------------------------------------------------
+
+Scene& World::CreateScene(std::string name, std::string path, int buildIndex) {
+    auto s = std::make_unique<Scene>();
+    s->_name = std::move(name);
+    s->_path = std::move(path);
+    s->_buildIndex = buildIndex;
+    s->_handle = _nextSceneHandle++;
+    Scene& ref = *s;
+    _scenes.push_back(std::move(s));
+    return ref;
+}
+
+void World::MakeLive(Scene& scene) {
+    if (scene._live || scene._hidden) return;
+    scene._live = true;
+    std::vector<Object*> all;
+    for (Object* root : scene._roots) CollectSubtree(*root, all);
+    std::vector<Behaviour*> wake;
+    for (Object* o : all) {
+        bool parentActive = o->_transform->_parent ? o->_transform->_parent->gameObject()._activeInHierarchy : true;
+        o->_activeInHierarchy = o->_activeSelf && parentActive;
+        if (!o->_activeInHierarchy) continue;
+        for (auto& c : o->_components) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) wake.push_back(b);
+            else c->OnActiveChanged(true);
+        }
+    }
+    Wake(std::move(wake));
+}
+
+void World::UnloadNow(Scene& scene) {
+    if (&scene == _dontDestroy || &scene == _templates) {
+        Log::Error("engine: the scene '" + scene._name + "' cannot be unloaded");
+        return;
+    }
+    auto roots = scene._roots;
+    for (Object* r : roots) DestroyObjectNow(*r);
+    scene._live = false;
+    auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == &scene; });
+    if (_active == &scene) {
+        _active = nullptr;
+        for (auto& s : _scenes)
+            if (s.get() != &scene && s.get() != _dontDestroy && s.get() != _templates && s->_live) {
+                _active = s.get();
+                break;
+            }
+    }
+    if (it != _scenes.end()) {
+        _sceneGraveyard.push_back(std::move(*it));
+        _scenes.erase(it);
+    }
+}
+
+bool World::SetActiveScene(Scene& scene) {
+    if (!scene._live || &scene == _dontDestroy || scene._hidden) return false;
+    _active = &scene;
+    return true;
+}
+
+std::vector<Scene*> World::LoadedScenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : _scenes)
+        if (s->_live && s.get() != _dontDestroy && !s->_hidden) out.push_back(s.get());
+    return out;
+}
+
+Scene* World::FindScene(std::string_view name) const {
+    for (auto& s : _scenes)
+        if (s->_name == name && s.get() != _dontDestroy && !s->_hidden) return s.get();
+    return nullptr;
+}
+
+void World::DontDestroyOnLoad(Object& object) {
+    Object& root = object._transform->root().gameObject();
+    if (&root != &object) Log::Warning("DontDestroyOnLoad only works for root objects; '" + object._name + "' is kept with its root");
+    if (root._scene == _dontDestroy) return;
+    if (root._scene) {
+        auto& roots = root._scene->_roots;
+        roots.erase(std::remove(roots.begin(), roots.end(), &root), roots.end());
+    }
+    _dontDestroy->_roots.push_back(&root);
+    std::vector<Object*> subtree;
+    CollectSubtree(root, subtree);
+    for (Object* o : subtree) o->_scene = _dontDestroy;
+    RefreshActive(root);
+}
+
+// ---- Objects ------------------------------------------------------------------------------
+
+Object& World::CreateObject(std::string name, Scene* scene) {
+    if (!scene) scene = _active ? _active : _dontDestroy;
+    auto o = std::unique_ptr<Object>(new Object(*this, std::move(name)));
+    Object& ref = *o;
+    ref._scene = scene;
+    scene->_roots.push_back(&ref);
+    ref._activeInHierarchy = scene->_live && !scene->_hidden;
+    _objects.emplace(ref.InstanceId(), std::move(o));
+    return ref;
+}
+
+Object& World::CloneTree(const Object& original, CloneContext& ctx,
+                         std::vector<std::pair<const Component*, Component*>>& pairs) {
+    auto o = std::unique_ptr<Object>(new Object(*this, original._name));
+    Object& copy = *o;
+    _objects.emplace(copy.InstanceId(), std::move(o));
+    copy._layer = original._layer;
+    copy._tag = original._tag;
+    copy._activeSelf = original._activeSelf;
+    copy._activeInHierarchy = false;
+    copy._transform->_localPosition = original._transform->_localPosition;
+    copy._transform->_localRotation = original._transform->_localRotation;
+    copy._transform->_localScale = original._transform->_localScale;
+    ctx.map[const_cast<Object*>(&original)] = &copy;
+    ctx.map[original._transform] = copy._transform;
+    for (std::size_t i = 1; i < original._components.size(); ++i) {
+        const Component* src = original._components[i].get();
+        if (src->IsDestroying()) continue;
+        const TypeInfo* type = src->Type();
+        if (!type || !type->create) {
+            Log::Error("Instantiate: a component of '" + original._name + "' has no registered type and was left out");
+            continue;
+        }
+        std::unique_ptr<Tracked> made = type->create();
+        auto* c = dynamic_cast<Component*>(made.get());
+        if (!c) continue;
+        made.release();
+        c->_object = &copy;
+        copy._components.push_back(std::unique_ptr<Component>(c));
+        ctx.map[const_cast<Component*>(src)] = c;
+        pairs.emplace_back(src, c);
+    }
+    for (Transform* child : original._transform->_children) {
+        Object& childCopy = CloneTree(child->gameObject(), ctx, pairs);
+        childCopy._transform->_parent = copy._transform;
+        copy._transform->_children.push_back(childCopy._transform);
+    }
+    return copy;
+}
+
+Object& World::Instantiate(const Object& original, Transform* parent, bool worldPositionStays) {
+    CloneContext ctx;
+    std::vector<std::pair<const Component*, Component*>> pairs;
+    Object& copy = CloneTree(original, ctx, pairs);
+    copy._name += "(Clone)";
+    for (auto& [src, dst] : pairs) {
+        CopyFields(src->Type()->fields, dst, src, ctx);
+        if (auto* sb = dynamic_cast<const Behaviour*>(src)) static_cast<Behaviour*>(dst)->_enabled = sb->_enabled;
+    }
+    std::vector<Object*> subtree;
+    CollectSubtree(copy, subtree);
+    Scene* scene = parent ? parent->gameObject()._scene : (_active ? _active : _dontDestroy);
+    for (Object* o : subtree) o->_scene = scene;
+    if (parent) {
+        // The copy starts as a root at the template's pose, then moves under the parent.
+        if (!worldPositionStays) {
+            copy._transform->_parent = parent;
+            parent->_children.push_back(copy._transform);
+        } else {
+            scene->_roots.push_back(&copy);
+            copy._transform->SetParent(parent, true);
+        }
+    } else {
+        scene->_roots.push_back(&copy);
+    }
+    for (auto& [src, dst] : pairs) {
+        if (auto* b = dynamic_cast<Behaviour*>(dst)) b->_order = ExecutionOrderOf(b->Type());
+        dst->OnAttached();
+    }
+    RefreshActive(copy);
+    return copy;
+}
+
+Object& World::Instantiate(const Object& original, const glm::vec3& position, const glm::quat& rotation,
+                           Transform* parent) {
+    // Placed before it wakes, so Awake sees the final pose.
+    CloneContext ctx;
+    std::vector<std::pair<const Component*, Component*>> pairs;
+    Object& copy = CloneTree(original, ctx, pairs);
+    copy._name += "(Clone)";
+    for (auto& [src, dst] : pairs) {
+        CopyFields(src->Type()->fields, dst, src, ctx);
+        if (auto* sb = dynamic_cast<const Behaviour*>(src)) static_cast<Behaviour*>(dst)->_enabled = sb->_enabled;
+    }
+    Scene* scene = parent ? parent->gameObject()._scene : (_active ? _active : _dontDestroy);
+    std::vector<Object*> subtree;
+    CollectSubtree(copy, subtree);
+    for (Object* o : subtree) o->_scene = scene;
+    if (parent) {
+        copy._transform->_parent = parent;
+        parent->_children.push_back(copy._transform);
+    } else {
+        scene->_roots.push_back(&copy);
+    }
+    copy._transform->SetPosition(position);
+    copy._transform->SetRotation(rotation);
+    for (auto& [src, dst] : pairs) {
+        if (auto* b = dynamic_cast<Behaviour*>(dst)) b->_order = ExecutionOrderOf(b->Type());
+        dst->OnAttached();
+    }
+    RefreshActive(copy);
+    return copy;
+}
+
+Component* World::MapComponent(const Component& original, Object& copy) const {
+    // Same position in the same-shaped tree.
+    std::vector<int> path;
+    for (const Transform* t = &original.transform(); t->parent(); t = t->parent()) path.push_back(t->GetSiblingIndex());
+    const Transform* root = &original.transform().root();
+    (void)root;
+    Transform* t = &copy.transform();
+    for (auto it = path.rbegin(); it != path.rend(); ++it) t = t->GetChild(*it);
+    auto& srcList = original.gameObject()._components;
+    for (std::size_t i = 0; i < srcList.size(); ++i)
+        if (srcList[i].get() == &original) return t->gameObject()._components[i].get();
+    return nullptr;
+}
+
+void World::Destroy(Object& object, float delay) {
+    if (object._destroyed) return;
+    if (delay <= 0) {
+        std::vector<Object*> subtree;
+        CollectSubtree(object, subtree);
+        for (Object* o : subtree) {
+            o->MarkDestroying();
+            for (auto& c : o->_components) c->MarkDestroying();
+        }
+    }
+    _pendingDestroy.push_back({Ref<Tracked>(&object), _time.time + delay});
+}
+
+void World::Destroy(Component& component, float delay) {
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Error("Destroy: the transform of '" + component.gameObject().name() +
+                   "' cannot be destroyed on its own; destroy the object instead");
+        return;
+    }
+    if (delay <= 0) component.MarkDestroying();
+    _pendingDestroy.push_back({Ref<Tracked>(&component), _time.time + delay});
+}
+
+void World::DestroyImmediate(Object& object) { DestroyObjectNow(object); }
+
+void World::FlushDestroys() {
+    // Destroying can ask for more destruction (OnDestroy of one object destroys another).
+    for (int guard = 0; guard < 64 && !_pendingDestroy.empty(); ++guard) {
+        std::vector<PendingDestroy> batch;
+        batch.swap(_pendingDestroy);
+        std::vector<PendingDestroy> later;
+        for (auto& p : batch) {
+            Tracked* t = p.target.Get();
+            if (!t) continue;
+            if (p.due > _time.time + 1e-9) {
+                later.push_back(std::move(p));
+                continue;
+            }
+            if (auto* o = dynamic_cast<Object*>(t)) DestroyObjectNow(*o);
+            else if (auto* c = dynamic_cast<Component*>(t)) DestroyComponentNow(*c);
+        }
+        bool onlyLater = _pendingDestroy.empty();
+        _pendingDestroy.insert(_pendingDestroy.end(), std::make_move_iterator(later.begin()),
+                               std::make_move_iterator(later.end()));
+        if (onlyLater) break;
+    }
+}
+
+void World::ForgetBehaviour(Behaviour& b) {
+    b._dead = true;
+    b._running = false;
+    _listsDirty = true;
+}
+
+void World::DestroyObjectNow(Object& o) {
+    if (o._destroyed) return;
+    std::vector<Object*> subtree;
+    CollectSubtree(o, subtree);
+    for (Object* s : subtree) {
+        s->_destroyed = true;
+        s->MarkDestroying();
+        for (auto& c : s->_components) c->MarkDestroying();
+    }
+    for (Object* s : subtree) {
+        for (auto& c : s->_components) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                if (b->_running) Disable(*b);
+            } else if (s->_activeInHierarchy) {
+                c->OnActiveChanged(false);
+            }
+        }
+    }
+    for (Object* s : subtree)
+        for (auto& c : s->_components) _scheduler.StopAll(c->InstanceId());
+    for (Object* s : subtree) {
+        for (auto& c : s->_components) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (b && b->_awoken) Guarded("OnDestroy", *b, [&] { b->OnDestroy(); });
+        }
+    }
+    // Detach the root of the destroyed tree.
+    Transform* t = o._transform;
+    if (t->_parent) {
+        auto& list = t->_parent->_children;
+        list.erase(std::remove(list.begin(), list.end(), t), list.end());
+        t->_parent = nullptr;
+    } else if (o._scene) {
+        auto& roots = o._scene->_roots;
+        roots.erase(std::remove(roots.begin(), roots.end(), &o), roots.end());
+    }
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        Object* s = *it;
+        s->_activeInHierarchy = false;
+        for (auto& c : s->_components) {
+            c->ReleaseHandle();
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) ForgetBehaviour(*b);
+        }
+        s->ReleaseHandle();
+        auto found = _objects.find(s->InstanceId());
+        if (found != _objects.end()) {
+            _graveyard.push_back(std::move(found->second));
+            _objects.erase(found);
+        }
+    }
+}
+
+void World::DestroyComponentNow(Component& c) {
+    Object& o = c.gameObject();
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (b) {
+        if (b->_running) Disable(*b);
+        _scheduler.StopAll(b->InstanceId());
+        if (b->_awoken) Guarded("OnDestroy", *b, [&] { b->OnDestroy(); });
+        ForgetBehaviour(*b);
+    } else if (o._activeInHierarchy) {
+        c.OnActiveChanged(false);
+    }
+    c.ReleaseHandle();
+    auto& list = o._components;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == &c) {
+            _componentGraveyard.push_back(std::move(*it));
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+Object* World::Find(std::string_view nameOrPath) const {
+    if (!nameOrPath.empty() && nameOrPath.front() == '/') {
+        std::string_view path = nameOrPath.substr(1);
+        auto slash = path.find('/');
+        std::string_view rootName = path.substr(0, slash);
+        std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        for (auto& s : _scenes) {
+            if (!s->_live || s->_hidden) continue;
+            for (Object* r : s->_roots) {
+                if (r->_name != rootName) continue;
+                Transform* t = r->_transform->Find(rest);
+                if (t && t->gameObject()._activeInHierarchy) return &t->gameObject();
+            }
+        }
+        return nullptr;
+    }
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        for (Object* o : AllObjects()) {
+            if (!o->_activeInHierarchy) continue;
+            Transform* t = o->_transform->Find(nameOrPath.substr(nameOrPath.find('/') + 1));
+            if (o->_name == nameOrPath.substr(0, nameOrPath.find('/')) && t && t->gameObject()._activeInHierarchy)
+                return &t->gameObject();
+        }
+        return nullptr;
+    }
+    for (Object* o : AllObjects())
+        if (o->_activeInHierarchy && o->_name == nameOrPath) return o;
+    return nullptr;
+}
+
+std::vector<Object*> World::FindWithTag(std::string_view tag) const {
+    std::vector<Object*> out;
+    for (Object* o : AllObjects())
+        if (o->_activeInHierarchy && o->_tag == tag) out.push_back(o);
+    return out;
+}
+
+std::vector<Object*> World::AllObjects() const {
+    std::vector<Object*> out;
+    for (auto& s : _scenes) {
+        if (!s->_live || s->_hidden) continue;
+        for (Object* r : s->_roots) CollectSubtree(*r, out);
+    }
+    return out;
+}
+
+// ---- Application --------------------------------------------------------------------------
+
+void World::ForEachAwakeBehaviour(const std::function<void(Behaviour&)>& fn) {
+    std::vector<Ref<Behaviour>> targets;
+    for (Object* o : AllObjects()) {
+        if (!o->_activeInHierarchy) continue;
+        for (auto& c : o->_components)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->_awoken) targets.emplace_back(b);
+    }
+    for (auto& r : targets)
+        if (Behaviour* b = r.Get()) fn(*b);
+}
+
+void World::ApplicationPause(bool paused) {
+    ForEachAwakeBehaviour([&](Behaviour& b) { Guarded("OnApplicationPause", b, [&] { b.OnApplicationPause(paused); }); });
+}
+
+void World::ApplicationFocus(bool focused) {
+    ForEachAwakeBehaviour([&](Behaviour& b) { Guarded("OnApplicationFocus", b, [&] { b.OnApplicationFocus(focused); }); });
+}
+
+void World::ApplicationQuit() {
+    if (_quitting) return;
+    ForEachAwakeBehaviour([&](Behaviour& b) { Guarded("OnApplicationQuit", b, [&] { b.OnApplicationQuit(); }); });
+    _quitting = true;
+}
+
+void World::Shutdown() {
+    std::vector<Scene*> scenes;
+    for (auto& s : _scenes) scenes.push_back(s.get());
+    for (Scene* s : scenes) {
+        auto roots = s->_roots;
+        for (Object* r : roots) DestroyObjectNow(*r);
+    }
+    _scheduler.StopEverything();
+    _pendingDestroy.clear();
+    CompactLists();
+    _graveyard.clear();
+    _componentGraveyard.clear();
+}
+
+// ---- Free functions -----------------------------------------------------------------------
+
+Object& Instantiate(const Object& original, Transform* parent) { return World::Get().Instantiate(original, parent); }
+void Destroy(Object& object, float delay) { World::Get().Destroy(object, delay); }
+void Destroy(Component& component, float delay) { World::Get().Destroy(component, delay); }
+void DontDestroyOnLoad(Object& object) { World::Get().DontDestroyOnLoad(object); }
+
+}  // namespace engine
