@@ -85,10 +85,37 @@ std::string Format::Fixed(double value, int decimals) {
     if (!std::isfinite(value)) return Shortest(value);
     if (decimals < 0) decimals = 0;
     if (decimals > 99) decimals = 99;
+    // to_chars rounds a tie to even. A tie shows as a 5 and then only zeros in the digits that follow;
+    // 25 extra digits are more than enough, as neighbouring doubles differ much sooner.
+    constexpr int kExtra = 25;
     // Large enough for any double in fixed notation (309 integer digits) plus the decimals.
-    char buffer[420];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
+    char buffer[512];
+    auto wide = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals + kExtra);
+    std::string text(buffer, wide.ptr);
+    const std::size_t keep = text.size() - kExtra;
+    const bool tie = text[keep] == '5' && text.find_first_not_of('0', keep + 1) == std::string::npos;
+    if (!tie) {
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+        return std::string(buffer, result.ptr);
+    }
+    // Away from zero: cut, then add one in the last kept place.
+    text.resize(decimals == 0 ? keep - 1 : keep);
+    std::size_t i = text.size();
+    for (;;) {
+        if (i == 0 || text[i - 1] == '-') {
+            text.insert(i, 1, '1');
+            break;
+        }
+        char& c = text[--i];
+        if (c == '.') continue;
+        if (c == '9') {
+            c = '0';
+            continue;
+        }
+        ++c;
+        break;
+    }
+    return text;
 }
 
 std::string Format::Number(double value, int decimals) {

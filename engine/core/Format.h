@@ -19,7 +19,8 @@ public:
     static std::string Double(double value);
     static std::string Int(std::int64_t value);
 
-    // Fixed decimals without grouping ("F2": 1234.5 -> "1234.50"), rounded from the exact binary value.
+    // Fixed decimals without grouping ("F2": 1234.5 -> "1234.50"). Rounds the exact binary value,
+    // halves away from zero (0.125 -> "0.13", but 2.675, stored as 2.67499..., -> "2.67").
     static std::string Fixed(double value, int decimals);
     // Fixed decimals with thousands separators ("N2": 1234.5 -> "1,234.50"; "N0": -1234567 -> "-1,234,567").
     static std::string Number(double value, int decimals);

@@ -26,6 +26,25 @@ void Object::Attach(std::unique_ptr<Component> c) {
     _world->OnAttached(ref);
 }
 
+void Object::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+    Transform* old = _transform;
+    Transform* t = replacement.get();
+    t->_object = this;
+    t->_localPosition = old->_localPosition;
+    t->_localRotation = old->_localRotation;
+    t->_localScale = old->_localScale;
+    t->_parent = old->_parent;
+    t->_children = old->_children;
+    for (Transform* c : t->_children) c->_parent = t;
+    if (t->_parent) {
+        for (auto& c : t->_parent->_children)
+            if (c == old) c = t;
+    }
+    _transform = t;
+    // The old transform's handle goes with it: references to it read as none from now on.
+    _components[0] = std::move(replacement);
+}
+
 Component* Object::AddComponent(const TypeInfo& type) {
     if (!type.create || !type.isComponent) {
         Log::Error("AddComponent: '" + type.fullName + "' is not a component that can be made");

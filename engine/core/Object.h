@@ -44,6 +44,19 @@ public:
         Attach(std::move(c));
         return ref;
     }
+    // Swaps the plain transform for a derived one (a RectTransform), keeping pose, parent and
+    // children. Returns the existing one when it already is a T.
+    template <class T>
+    T& UseTransform() {
+        static_assert(std::is_base_of_v<Transform, T>);
+        if (auto* t = dynamic_cast<T*>(_transform)) return *t;
+        auto made = std::make_unique<T>();
+        T& ref = *made;
+        ReplaceTransform(std::move(made));
+        return ref;
+    }
+    void ReplaceTransform(std::unique_ptr<Transform> replacement);
+
     // Adds a component of a registered type by its reflected factory; nullptr if it has none.
     Component* AddComponent(const TypeInfo& type);
 

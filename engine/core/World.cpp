@@ -428,6 +428,14 @@ Object& World::CloneTree(const Object& original, CloneContext& ctx,
     copy._tag = original._tag;
     copy._activeSelf = original._activeSelf;
     copy._activeInHierarchy = false;
+    if (const TypeInfo* tt = original._transform->Type(); tt && tt != TypeOf<Transform>() && tt->create) {
+        std::unique_ptr<Tracked> made = tt->create();
+        if (auto* t = dynamic_cast<Transform*>(made.get())) {
+            made.release();
+            copy.ReplaceTransform(std::unique_ptr<Transform>(t));
+            CopyFields(tt->fields, copy._transform, original._transform, ctx);
+        }
+    }
     copy._transform->_localPosition = original._transform->_localPosition;
     copy._transform->_localRotation = original._transform->_localRotation;
     copy._transform->_localScale = original._transform->_localScale;

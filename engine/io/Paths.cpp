@@ -4,7 +4,6 @@
 #include <mutex>
 #include <set>
 
-#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Files.h"
 
@@ -17,8 +16,10 @@ struct PathsState {
     std::string product = "DefaultProduct";
     std::string dataOverride;
     std::string cacheOverride;
-    // Folders already created, so that asking for a path often costs no system call.
+    // Folders already created (asking for a path again costs no system call) and folders that
+    // could not be (reported once, not on every request).
     std::set<std::string> ensured;
+    std::set<std::string> failed;
 };
 
 // XDG says relative values are invalid and must be ignored.
@@ -43,12 +44,11 @@ std::string Resolve(const char* xdgVariable, std::string_view homeRelative, cons
             product = s.product;
         }
         if (path.empty()) path = Paths::Combine(Paths::Combine(BaseFolder(xdgVariable, homeRelative), company), product);
-        if (s.ensured.count(path)) return path;
+        if (s.ensured.count(path) || s.failed.count(path)) return path;
     }
-    if (Files::EnsureDirectory(path)) {
-        std::lock_guard lock(s.mutex);
-        s.ensured.insert(path);
-    }
+    const bool made = Files::EnsureDirectory(path);
+    std::lock_guard lock(s.mutex);
+    (made ? s.ensured : s.failed).insert(path);
     return path;
 }
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -142,8 +143,6 @@ struct PrefsState {
     }
 
     bool Open(const std::string& file) {
-        auto slash = file.find_last_of('/');
-        if (slash != std::string::npos && !Files::EnsureDirectory(file.substr(0, slash))) return false;
         for (int attempt = 0; attempt < 2; ++attempt) {
             Inspection inspection;
             int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -229,6 +228,7 @@ struct PrefsState {
             Log::Error("Prefs: " + std::string(what) + " '" + std::string(key) + "' failed: " + sqlite3_errmsg(db));
         }
         sqlite3_reset(stmt);
+        fprintf(stderr, "rc=%d autocommit=%d\n", rc, sqlite3_get_autocommit(db));
         sqlite3_clear_bindings(stmt);
     }
 };

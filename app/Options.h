@@ -1,0 +1,31 @@
+#pragma once
+// Command-line options of the `hospital` program.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;  // simulated time
+    std::string dataDir;
+    std::string scene;  // name or build index
+    std::optional<int> seed;
+    std::string script;
+    std::string dump;
+    std::string dumpObjects;
+    bool dumpInfo = false;  // info lines in the dump's log as well
+    std::string screenshot;
+    bool help = false;
+
+    // A run that ends by itself goes as fast as the CPU allows with the fixed frame delta.
+    bool Bounded() const { return frames || seconds || !script.empty(); }
+};
+
+// Returns false with a message for unknown options and bad values.
+bool ParseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+std::string Usage();
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+// Scripted runs: a JSON array of steps, played in order.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+enum class StepKind { Run, Frames, Stick, WalkTo, Tap, Key, Pause, Quit, SetPrefs, Dump, Screenshot };
+
+struct ScriptStep {
+    StepKind kind = StepKind::Run;
+    double seconds = 0;        // run, stick, key
+    long long frames = 0;      // frames
+    float x = 0, y = 0;        // stick
+    std::string text;          // walk_to / tap path, key name, dump / screenshot file
+    double timeout = 0;        // walk_to
+    bool flag = false;         // pause
+    nlohmann::ordered_json prefs;  // set_prefs
+    std::string source;        // the step as written, for messages
+};
+
+// Parses the whole script first, so a mistake anywhere stops the run before it starts.
+// Returns std::nullopt with a message naming the step number and what is wrong.
+std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error);
+
+const char* StepName(StepKind kind);
+
+}  // namespace app
