@@ -150,15 +150,6 @@ private:
     bool _done = false;
 };
 
-const JsonNode* JsonNode::Find(std::string_view name) const {
-    for (auto it = _members.rbegin(); it != _members.rend(); ++it) {
-        if (it->first == name) return &it->second;
-    }
-    return nullptr;
-}
-
-const JsonNode* JsonNode::At(std::size_t index) const { return index < _items.size() ? &_items[index] : nullptr; }
-
 std::optional<JsonNode> JsonText::Parse(std::string_view text, std::string* error) {
     JsonTextBuilder builder(text);
     try {

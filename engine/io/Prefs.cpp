@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -228,7 +227,6 @@ struct PrefsState {
             Log::Error("Prefs: " + std::string(what) + " '" + std::string(key) + "' failed: " + sqlite3_errmsg(db));
         }
         sqlite3_reset(stmt);
-        fprintf(stderr, "rc=%d autocommit=%d\n", rc, sqlite3_get_autocommit(db));
         sqlite3_clear_bindings(stmt);
     }
 };

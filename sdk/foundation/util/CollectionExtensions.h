@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Random.h"
+
 namespace Halvern::Util {
 
 class CollectionExtensions {
@@ -123,20 +125,20 @@ public:
 private:
     template <class Swap>
     static void ShuffleIndices(std::size_t count, std::optional<int> seed, Swap&& swap);
-    static void SeedForShuffle(std::optional<int> seed);
-    static void RestoreAfterShuffle();
-    static int DrawBelow(int n);
+    // The low 32 bits of the current UTC time in 100 ns ticks.
+    static int ClockSeed();
 };
 
 template <class Swap>
 void CollectionExtensions::ShuffleIndices(std::size_t count, std::optional<int> seed, Swap&& swap) {
     if (count < 2) return;
-    SeedForShuffle(seed);
+    const engine::Random::State saved = engine::Random::GetState();
+    engine::Random::InitState(seed ? *seed : ClockSeed());
     for (std::size_t n = count; n >= 2; --n) {
-        auto k = static_cast<std::size_t>(DrawBelow(static_cast<int>(n)));
+        auto k = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(n)));
         if (k != n - 1) swap(k, n - 1);
     }
-    RestoreAfterShuffle();
+    engine::Random::SetState(saved);
 }
 
 }  // namespace Halvern::Util

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+class ScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("hospital-scenario-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+
+    void WriteFile(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
+
+    pid_t Spawn(std::vector<std::string> args) {
+        args.insert(args.begin(), HOSPITAL_BINARY);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        std::string err = Path("stderr.txt");
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        int rc = posix_spawn(&pid, HOSPITAL_BINARY, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(rc, 0);
+        return pid;
+    }
+
+    int Wait(pid_t pid) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    int RunHospital(std::vector<std::string> args) { return Wait(Spawn(std::move(args))); }
+
+    Json ReadJson(const std::string& name) const {
+        std::ifstream in(dir / name);
+        return Json::parse(in);
+    }
+    std::string Stderr() const {
+        std::ifstream in(dir / "stderr.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path dir;
+};
+
+TEST_F(ScenarioTest, BoundedHeadlessRunWritesTheDump) {
+    ASSERT_EQ(RunHospital({"--headless", "--frames", "600", "--data-dir", Path("data"), "--dump", Path("out.json"),
+                           "--dump-objects", "*"}),
+              0)
+        << Stderr();
+    Json dump = ReadJson("out.json");
+    for (const char* key : {"frame", "time", "scene", "prefs", "services", "log", "objects"})
+        EXPECT_TRUE(dump.contains(key)) << key;
+    EXPECT_EQ(dump["frame"], 600);
+    EXPECT_NEAR(dump["time"].get<double>(), 10.0, 1e-6);
+    EXPECT_TRUE(dump["scene"].contains("name"));
+    EXPECT_TRUE(dump["scene"]["loaded"].is_array());
+}
+
+TEST_F(ScenarioTest, ScriptSetsPrefsThatSurviveTheNextRun) {
+    WriteFile("script.json", R"([{"set_prefs": {"Money": 125, "Name": "Ward", "Volume": 0.5}},
+                                 {"frames": 3}, {"dump": ")" + Path("mid.json") + R"("}, {"run": 0.5}, {"quit": true}])");
+    ASSERT_EQ(RunHospital({"--script", Path("script.json"), "--data-dir", Path("data"), "--dump", Path("end.json")}), 0)
+        << Stderr();
+    Json mid = ReadJson("mid.json");
+    EXPECT_EQ(mid["frame"], 3);
+    EXPECT_EQ(mid["prefs"]["Money"], 125);
+    EXPECT_EQ(mid["prefs"]["Name"], "Ward");
+    EXPECT_EQ(ReadJson("end.json")["frame"], 33);
+
+    ASSERT_EQ(RunHospital({"--headless", "--frames", "1", "--data-dir", Path("data"), "--dump", Path("again.json")}), 0);
+    Json again = ReadJson("again.json");
+    EXPECT_EQ(again["prefs"]["Money"], 125);
+    EXPECT_FLOAT_EQ(again["prefs"]["Volume"].get<float>(), 0.5f);
+}
+
+TEST_F(ScenarioTest, BadScriptsEndWithExitCodeTwoAndAMessage) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    for (Case c : std::vector<Case>{{R"([{"fly": 1}])", "unknown step 'fly'"},
+                                    {R"([{"run": "long"}])", "\"run\" takes a number of seconds"},
+                                    {R"({"run": 1})", "a JSON array of steps"},
+                                    {R"([{"run": 1}, ])", "not JSON"}}) {
+        SCOPED_TRACE(c.script);
+        WriteFile("bad.json", c.script);
+        EXPECT_EQ(RunHospital({"--script", Path("bad.json"), "--data-dir", Path("data")}), 2);
+        EXPECT_NE(Stderr().find(c.message), std::string::npos) << Stderr();
+    }
+}
+
+TEST_F(ScenarioTest, InterruptRunsTheQuitStepAndWritesTheDump) {
+    pid_t pid = Spawn({"--headless", "--data-dir", Path("data"), "--dump", Path("out.json"), "--dump-info"});
+    // Real time: give it a few frames, then interrupt as Ctrl-C would.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    kill(pid, SIGINT);
+    ASSERT_EQ(Wait(pid), 0) << Stderr();
+    Json dump = ReadJson("out.json");
+    EXPECT_GT(dump["frame"].get<int>(), 0);
+    bool sawQuit = false;
+    for (auto& line : dump["log"])
+        if (line["message"].get<std::string>().find("interrupted; quitting") != std::string::npos) sawQuit = true;
+    EXPECT_TRUE(sawQuit) << dump["log"].dump();
+}
+
+TEST_F(ScenarioTest, UnknownOptionIsRefused) {
+    EXPECT_EQ(RunHospital({"--fast"}), 1);
+    EXPECT_NE(Stderr().find("unknown option '--fast'"), std::string::npos);
+}
+
+}  // namespace
