@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  nlohmann-json3-dev libsqlite3-dev libglm-dev
+  nlohmann-json3-dev libsqlite3-dev libglm-dev librecast-dev
   libssl-dev libgmp-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -584,6 +584,8 @@ const TypeInfo* TypeRegistry::Register() {
         info->fields = base->fields;
         info->methods = base->methods;
         info->isComponent = base->isComponent;
+    } else {
+        info->isComponent = std::string_view(T::kTypeName) == "engine.Component";  // the root of all components
     }
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         info->create = [] { return std::unique_ptr<Tracked>(std::make_unique<T>()); };

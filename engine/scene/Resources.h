@@ -7,10 +7,12 @@
 // - "<path>.json" holding {"type": "<registered asset type>", "fields": {...}}: a data asset;
 // - "<path>.json" holding {"template": true, "objects": [...]}: a template (object tree in the
 //   scene file format), loaded into the world's hidden template scene;
+//   Data and text assets are owned here and need no world; templates need the current world.
 // - any other file ("<path>.txt", "<path>.bytes", "<path>.csv", or "<path>.json" when a TextAsset
 //   is asked for): a text asset.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/core/Object.h"
@@ -25,6 +27,10 @@ public:
     }
     // `type` may be nullptr (whatever the path holds). A template's root object is returned as Object.
     static Tracked* Load(std::string_view path, const TypeInfo* type);
+    // The same, but a failure is reported through `error` instead of the log (for callers that
+    // name the place that asked, such as a scene field). Mistakes inside the loaded file are
+    // still logged, naming that file.
+    static Tracked* Load(std::string_view path, const TypeInfo* type, std::string* error);
     static Object* LoadTemplate(std::string_view path);
     static bool Exists(std::string_view path);
     static void Unload(std::string_view path);
@@ -35,6 +41,10 @@ public:
     // content/resources by default; tests point it elsewhere.
     static void SetRoot(std::string_view dir);
     static std::string Root();
+
+private:
+    struct Loader;
+    static void SetAssetPath(Asset& asset, const std::string& path);
 };
 
 }  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/scene/EngineTypes.h"
+
+#include "engine/core/Asset.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+    TypeRegistry::Register<Object>();
+    TypeRegistry::Register<Transform>();
+    TypeRegistry::Register<Behaviour>();
+    TypeRegistry::Register<Asset>();
+    TypeRegistry::Register<TextAsset>();
+}
+
+}  // namespace engine
