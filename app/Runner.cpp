@@ -4,14 +4,19 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/Registration.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/ProjectSettings.h"
+#include "engine/scene/SceneManager.h"
 
 namespace app {
 
@@ -28,6 +33,8 @@ public:
     int Run() {
         engine::Log::SetConsole(true);
         engine::Log::SetKeepInfo(_options.dumpInfo);
+        RegisterAllTypes();
+        const engine::ProjectSettings& settings = engine::ProjectSettings::Get();
         if (!_options.dataDir.empty()) engine::Paths::SetPersistentDataPath(_options.dataDir);
         if (_options.seed) engine::Random::InitState(*_options.seed);
 
@@ -59,7 +66,9 @@ public:
 
         engine::World world;
         _world = &world;
+        settings.ApplyTo(world);
         engine::Log::Info("hospital: running headless");
+        if (!LoadFirstScene(settings)) return 1;
 
         int code = 0;
         if (!steps.empty()) {
@@ -91,7 +100,23 @@ private:
         }
     }
 
-    bool Stopped() const { return g_stopRequested.load() || _quit; }
+    bool LoadFirstScene(const engine::ProjectSettings& settings) {
+        int index = 0;
+        if (!_options.scene.empty()) {
+            if (!engine::Format::TryParseInt(_options.scene, index)) index = settings.BuildIndexOf(_options.scene);
+            if (index < 0 || settings.ScenePath(index).empty()) {
+                std::fprintf(stderr, "hospital: there is no scene '%s' in the build list\n", _options.scene.c_str());
+                return false;
+            }
+        }
+        if (!engine::SceneManager::LoadFirstScene(index)) {
+            std::fprintf(stderr, "hospital: the first scene (build index %d) could not be loaded\n", index);
+            return false;
+        }
+        return true;
+    }
+
+    bool Stopped() const { return g_stopRequested.load() || _quit || engine::Application::quitRequested(); }
 
     void RunSeconds(double seconds) {
         double end = _world->time().unscaledTime + seconds;

@@ -152,6 +152,8 @@ void World::Step(double dt) {
     CompactLists();
     _graveyard.clear();
     _componentGraveyard.clear();
+    // Unloaded scenes stay readable through the frame that unloaded them (sceneUnloaded handlers).
+    _sceneGraveyard.clear();
     g_current = saved ? saved : this;
 }
 

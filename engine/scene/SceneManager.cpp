@@ -174,6 +174,18 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
     return op;
 }
 
+bool SceneManager::LoadFirstScene(int buildIndex) {
+    World* w = Bind();
+    if (!w) return false;
+    if (ProjectSettings::Get().ScenePath(buildIndex).empty()) {
+        Log::Error("SceneManager: build index " + std::to_string(buildIndex) + " is not in the build list");
+        return false;
+    }
+    LoadScene(buildIndex, LoadSceneMode::Single);
+    RunEndOfFrame(State().token);
+    return GetSceneByBuildIndex(buildIndex) != nullptr;
+}
+
 Scene* SceneManager::GetActiveScene() {
     World* w = Bind();
     return w ? w->ActiveScene() : nullptr;

@@ -37,6 +37,10 @@ public:
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
 
+    // Start-up: loads the first scene at once, before any frame has run (single mode). False when
+    // the scene cannot be loaded (logged).
+    static bool LoadFirstScene(int buildIndex);
+
     static Scene* GetActiveScene();
     // False when the scene is not loaded.
     static bool SetActiveScene(Scene& scene);

@@ -62,6 +62,7 @@ public:
     // True for empty text and the exact text "null".
     static bool IsNullOrEmpty(std::string_view s) { return s.empty() || s == "null"; }
     template <class C>
+        requires requires(const C& c) { c.size(); }
     static bool IsNullOrEmpty(const C* collection) {
         return !collection || collection->size() < 1;
     }

@@ -41,7 +41,8 @@ public:
     }
     // True only for "true" or "1" in any case, white space around allowed.
     static bool Bool(const engine::JsonNode* member) {
-        std::string_view t = TextReading::Trim(Text(member));
+        const std::string text = Text(member);  // Trim views into it
+        std::string_view t = TextReading::Trim(text);
         return TextReading::EqualsIgnoreCase(t, "true") || t == "1";
     }
     // A name of E (exact case), names joined by ',', or a decimal number; 0 otherwise.
