@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/testing/SceneBuilder.h"
 #include "engine/testing/WorldFixture.h"
 
 namespace {
@@ -286,6 +287,23 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPoseByDefault) {
     EXPECT_EQ(log().Count(engine::LogType::Error, "descendant"), 1);
     EXPECT_EQ(a.transform().Find("B"), &b.transform());
     EXPECT_EQ(world().Find("/A/B"), &b);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, SceneBuilderWakesCodeAndTextObjectsTogether) {
+    engine::testing::SceneBuilder b(world(), "Built");
+    Object& a = b.Add("A", nullptr, {1, 2, 3});
+    b.With<Probe>(a).label = "code";
+    ASSERT_TRUE(b.AddJson(R"({"objects": [{"id": "t", "name": "T", "components": [{"type": "tests.Probe",
+        "fields": {"tag": "text"}}]}]})"));
+    EXPECT_TRUE(Take().empty());
+    b.Load();
+    EXPECT_EQ(Take(), (Calls{"A.Awake", "A.OnEnable", "T.Awake", "T.OnEnable"}));
+    EXPECT_EQ(world().ActiveScene()->name(), "Built");
+    EXPECT_EQ(world().Find("T")->GetComponent<Probe>()->label, "text");
 }
 
 }  // namespace
