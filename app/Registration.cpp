@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "corelib/CorelibTypes.h"
 #include "engine/scene/EngineTypes.h"
 #include "sdk/HalvernTypes.h"
 
@@ -7,6 +8,7 @@ namespace app {
 
 void RegisterAllTypes() {
     engine::RegisterEngineTypes();
+    nx::corelib::RegisterCorelibTypes();
     Halvern::RegisterHalvernTypes();
 }
 
