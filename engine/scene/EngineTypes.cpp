@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 
@@ -13,6 +15,8 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Behaviour>();
     TypeRegistry::Register<Asset>();
     TypeRegistry::Register<TextAsset>();
+    RegisterPhysicsTypes();
+    RegisterRenderTypes();
 }
 
 }  // namespace engine
