@@ -89,6 +89,8 @@ struct Registry {
     std::mutex mutex;
     std::vector<std::unique_ptr<TypeInfo>> types;
     std::unordered_map<std::type_index, TypeInfo*> byCpp;
+    std::unordered_map<std::string, TypeInfo*> byFullName;
+    std::unordered_map<std::string, TypeInfo*> byShortName;  // nullptr: more than one type has it
 };
 Registry& TheRegistry() {
     static Registry* r = new Registry();
@@ -103,6 +105,9 @@ TypeInfo* TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
     if (it != r.byCpp.end()) return it->second;
     TypeInfo* raw = info.get();
     r.byCpp.emplace(info->cppType, raw);
+    r.byFullName.emplace(raw->fullName, raw);
+    auto [it2, fresh] = r.byShortName.emplace(raw->name, raw);
+    if (!fresh && it2->second != raw) it2->second = nullptr;
     r.types.push_back(std::move(info));
     return raw;
 }
@@ -117,16 +122,10 @@ TypeInfo* TypeRegistry::FindMutable(std::type_index type) {
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
     Registry& r = TheRegistry();
     std::lock_guard lock(r.mutex);
-    for (auto& t : r.types)
-        if (t->fullName == name) return t.get();
-    const TypeInfo* found = nullptr;
-    for (auto& t : r.types) {
-        if (t->name == name) {
-            if (found) return nullptr;  // ambiguous short name
-            found = t.get();
-        }
-    }
-    return found;
+    std::string key(name);
+    if (auto it = r.byFullName.find(key); it != r.byFullName.end()) return it->second;
+    if (auto it = r.byShortName.find(key); it != r.byShortName.end()) return it->second;
+    return nullptr;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::All() {
