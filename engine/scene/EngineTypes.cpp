@@ -4,8 +4,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/anim/AnimatorTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/fx/FxTypes.h"
+#include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -17,6 +22,11 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<TextAsset>();
     RegisterPhysicsTypes();
     RegisterRenderTypes();
+    RegisterNavTypes();
+    RegisterAnimatorTypes();
+    RegisterAudioTypes();
+    RegisterFxTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+
+// Registers AudioClip, AudioSource and AudioListener.
+void RegisterAudioTypes();
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+
+// Registers ParticleSystem, UIParticleAttractor, BezierPath and Renderer.
+void RegisterFxTypes();
+
+}  // namespace engine

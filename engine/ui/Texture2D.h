@@ -1,0 +1,35 @@
+#pragma once
+// A texture: RGBA size and, once something has decoded or drawn them, its pixels (4 bytes each,
+// rows from the bottom). Headless textures loaded as data assets carry only their size.
+// In content: {"type": "engine.Texture2D", "fields": {"width": 256, "height": 128}}.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Asset.h"
+
+namespace engine {
+
+class Texture2D : public Asset {
+    ENGINE_TYPE(Texture2D, Asset, "engine.Texture2D")
+public:
+    Texture2D() = default;
+    Texture2D(int width, int height) : _width(width), _height(height) {}
+    static void Reflect(TypeBuilder<Texture2D>& t);
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    // Drops any pixels that no longer fit.
+    void Reinitialize(int width, int height);
+    const std::vector<std::uint8_t>& pixels() const { return _pixels; }
+    // RGBA bytes, width x height x 4; refused (false, a warning) when the size does not match.
+    bool SetPixels(std::vector<std::uint8_t> rgba);
+
+    void OnLoaded() override;
+
+private:
+    int _width = 0;   // [Units: px] [Limit: >= 0]
+    int _height = 0;  // [Units: px] [Limit: >= 0]
+    std::vector<std::uint8_t> _pixels;
+};
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Tap.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+using namespace engine::ui;
+
+std::vector<std::string>* g_events = nullptr;
+
+// Records every pointer notice as "<object>.<notice>"; a scene-callable Clicked for action lists.
+class PointerProbe : public engine::Behaviour,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IBeginDragHandler,
+                     public IEndDragHandler {
+    ENGINE_TYPE(PointerProbe, engine::Behaviour, "tests.PointerProbe")
+public:
+    static void Reflect(engine::TypeBuilder<PointerProbe>& t) { t.Method("Clicked", &PointerProbe::Clicked); }
+    void OnPointerDown(PointerEventData&) override { Rec("down"); }
+    void OnPointerUp(PointerEventData&) override { Rec("up"); }
+    void OnPointerClick(PointerEventData&) override { Rec("click"); }
+    void OnBeginDrag(PointerEventData&) override { Rec("begin"); }
+    void OnEndDrag(PointerEventData&) override { Rec("end"); }
+    void Clicked() { Rec("action"); }
+
+private:
+    void Rec(const char* what) {
+        if (g_events) g_events->push_back(gameObject().name() + "." + what);
+    }
+};
+
+class PointerRoutingTest : public engine::testing::UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        engine::TypeRegistry::Register<PointerProbe>();
+        g_events = &events_;
+    }
+    void TearDown() override {
+        g_events = nullptr;
+        UiWorld::TearDown();
+    }
+    // A 200 x 200 button at the screen centre whose action list records a click.
+    Button& MakeButton(const std::string& name, Canvas& canvas) {
+        auto& rt = MakeRect(name, canvas.gameObject(), {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 200});
+        rt.gameObject().AddComponent<Image>();
+        auto& b = rt.gameObject().AddComponent<Button>();
+        auto& probe = rt.gameObject().AddComponent<PointerProbe>();
+        b.onClick.AddPersistentCall(probe, "Clicked");
+        return b;
+    }
+    std::vector<std::string> Take() {
+        auto out = events_;
+        events_.clear();
+        return out;
+    }
+    void Touch(glm::vec2 at, bool down) {
+        engine::Input::ScriptTouch(0, at, down);
+        Step();
+    }
+    std::vector<std::string> events_;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(PointerRoutingTest, TopmostTargetAcrossCanvasesGroupsAndInteractability) {
+    struct Case {
+        const char* name;
+        std::function<void(Canvas& low, Canvas& high, Button& lowButton, Button& highButton)> setup;
+        Events expected;
+    };
+    const Case cases[] = {
+        // The button runs its action list before the probe beside it hears the click.
+        {"the higher sorting order is on top", [](Canvas&, Canvas&, Button&, Button&) {},
+         {"High.down", "High.up", "High.action", "High.click"}},
+        {"raising the other canvas puts it on top",
+         [](Canvas& low, Canvas&, Button&, Button&) { low.SetSortingOrder(10); },
+         {"Low.down", "Low.up", "Low.action", "Low.click"}},
+        {"a group that does not block lets the hit through",
+         [](Canvas&, Canvas& high, Button&, Button&) {
+             high.gameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+         },
+         {"Low.down", "Low.up", "Low.action", "Low.click"}},
+        {"a group that is not interactable still blocks and silences the button",
+         [](Canvas&, Canvas& high, Button&, Button&) { high.gameObject().AddComponent<CanvasGroup>().SetInteractable(false); },
+         {"High.down", "High.up", "High.click"}},
+        {"a non-interactable button blocks without acting",
+         [](Canvas&, Canvas&, Button&, Button& hb) { hb.SetInteractable(false); }, {"High.down", "High.up", "High.click"}},
+        {"a disabled canvas takes no hits", [](Canvas&, Canvas& high, Button&, Button&) { high.SetEnabled(false); },
+         {"Low.down", "Low.up", "Low.action", "Low.click"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas& low = MakeCanvas("LowCanvas", 0);
+        Canvas& high = MakeCanvas("HighCanvas", 5);
+        Button& lb = MakeButton("Low", low);
+        Button& hb = MakeButton("High", high);
+        c.setup(low, high, lb, hb);
+        Step();
+        Touch({500, 1000}, true);
+        Touch({500, 1000}, false);
+        EXPECT_EQ(Take(), c.expected);
+        world().DestroyImmediate(low.gameObject());
+        world().DestroyImmediate(high.gameObject());
+        Step();
+    }
+}
+
+TEST_F(PointerRoutingTest, DragFromAScrollViewEndsOutsideIt) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    auto& view = MakeRect("View", canvas.gameObject(), {.5f, .5f}, {.5f, .5f}, {0, 0}, {400, 400});
+    view.gameObject().AddComponent<Image>();
+    auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+    scroll.horizontal = false;
+    scroll.inertia = false;
+    auto& content = MakeRect("Content", view.gameObject(), {0, 1}, {1, 1}, {0, 0}, {0, 1200}, {.5f, 1});
+    scroll.SetContent(&content);
+    auto& item = MakeRect("Item", content.gameObject(), {.5f, 1}, {.5f, 1}, {0, -200}, {200, 100});
+    item.gameObject().AddComponent<Image>();
+    item.gameObject().AddComponent<Button>();
+    item.gameObject().AddComponent<PointerProbe>();
+    Step();
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.f, 1e-4f) << "the top of the content shows";
+
+    Touch({500, 1000}, true);  // on the item
+    Touch({500, 1050}, true);
+    Touch({500, 1300}, true);
+    Touch({500, 1900}, true);  // far above the view
+    EXPECT_TRUE(scroll.dragging());
+    Touch({500, 1900}, false);
+    EXPECT_FALSE(scroll.dragging()) << "the drag ends outside the view";
+    EXPECT_EQ(Take(), (Events{"Item.down", "Item.up"})) << "a drag taken by the scroll view cancels the click";
+    // Past the end (1200 - 400 = 800) the drag meets resistance, then springs back.
+    EXPECT_GT(content.anchoredPosition().y, 800.f);
+    EXPECT_LT(content.anchoredPosition().y, 900.f);
+    Step(60);
+    EXPECT_NEAR(content.anchoredPosition().y, 800.f, 0.01f);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0.f, 1e-4f);
+
+    scroll.SetVerticalNormalizedPosition(0.5f);
+    EXPECT_NEAR(content.anchoredPosition().y, 400.f, 1e-3f);
+}
+
+TEST_F(PointerRoutingTest, TapRunsTheActionListOrSaysWhyNot) {
+    Canvas& canvas = MakeCanvas("HUD");
+    Button& b = MakeButton("Buy", canvas);
+    int listened = 0;
+    b.onClick.AddListener([&] { ++listened; });
+    std::string error;
+    ASSERT_TRUE(Tap(world(), "/HUD/Buy", error)) << error;
+    EXPECT_EQ(Take(), (Events{"Buy.down", "Buy.up", "Buy.action", "Buy.click"}));
+    EXPECT_EQ(listened, 1);
+    EXPECT_TRUE(Tap(world(), "HUD/Buy", error)) << "paths may leave out the leading slash";
+    Take();
+
+    struct Case {
+        const char* path;
+        std::function<void()> before;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"/HUD/Nothing", [] {}, "no active object"},
+        {"/EventSystem", [] {}, "not a UI element"},
+        {"/HUD/Buy", [&] {
+             auto& cover = MakeRect("Cover", canvas.gameObject(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+             cover.gameObject().AddComponent<Image>();
+         },
+         "'HUD/Cover' is"},
+        {"/HUD/Buy", [&] { events->SetEnabled(false); }, "no enabled EventSystem"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        c.before();
+        error.clear();
+        EXPECT_FALSE(Tap(world(), c.path, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    EXPECT_TRUE(Take().empty()) << "a refused tap presses nothing";
+    EXPECT_EQ(listened, 2);
+}
+
+}  // namespace
