@@ -13,7 +13,13 @@
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/input/Input.h"
+#include "engine/input/Joystick.h"
 #include "engine/io/Prefs.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Tap.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/SceneManager.h"
@@ -91,10 +97,6 @@ public:
 private:
     static const char* Unsupported(const ScriptStep& s) {
         switch (s.kind) {
-            case StepKind::Stick:
-            case StepKind::WalkTo:
-            case StepKind::Tap:
-            case StepKind::Key: return "this step needs input, physics and navigation, which this build does not have yet";
             case StepKind::Screenshot: return "this step needs the window, which this build does not have yet";
             default: return nullptr;
         }
@@ -144,10 +146,81 @@ private:
                     }
                     break;
                 case StepKind::Dump: WriteDump(*_world, _dump, s.text); break;
+                case StepKind::Key:
+                    engine::Input::ScriptKey(s.text, true);
+                    RunSeconds(s.seconds);
+                    engine::Input::ScriptKey(s.text, false);
+                    break;
+                case StepKind::Stick:
+                    engine::Joystick::Script({s.x, s.y});
+                    RunSeconds(s.seconds);
+                    engine::Joystick::Release();
+                    break;
+                case StepKind::Tap: {
+                    std::string error;
+                    if (!engine::ui::Tap(*_world, s.text, error)) {
+                        std::fprintf(stderr, "hospital: script step %s: %s\n", s.source.c_str(), error.c_str());
+                        return 2;
+                    }
+                    break;
+                }
+                case StepKind::WalkTo: {
+                    std::string error;
+                    if (!WalkTo(s.text, s.timeout, error)) {
+                        std::fprintf(stderr, "hospital: script step %s: %s\n", s.source.c_str(), error.c_str());
+                        return 2;
+                    }
+                    break;
+                }
                 default: return 2;  // refused before the run started
             }
         }
         return 0;
+    }
+
+    // Steers the player (the object tagged "Player") with the joystick, straight at the target as
+    // seen from the main camera, until the player stands inside one of the target's triggers.
+    bool WalkTo(const std::string& path, double timeout, std::string& error) {
+        engine::Object* target = _world->Find(path.front() == '/' ? path : "/" + path);
+        if (!target) {
+            error = "no active object at '" + path + "'";
+            return false;
+        }
+        std::vector<engine::Object*> players = _world->FindWithTag("Player");
+        if (players.empty()) {
+            error = "there is no active object tagged 'Player' to walk";
+            return false;
+        }
+        engine::Object* player = players.front();
+        auto inside = [&] {
+            for (engine::Collider* c : engine::Physics::SphereOverlap(player->transform().position(), 0.05f))
+                if (c->isTrigger() && c->transform().IsChildOf(target->transform())) return true;
+            return false;
+        };
+        const double end = _world->time().unscaledTime + timeout;
+        bool arrived = inside();
+        while (!arrived && !Stopped() && _world->time().unscaledTime + 1e-9 < end) {
+            glm::vec3 delta = target->transform().position() - player->transform().position();
+            glm::vec3 forward(0, 0, 1), right(1, 0, 0);
+            if (engine::Camera* cam = engine::Camera::main()) {
+                forward = cam->transform().forward();
+                forward.y = 0;
+                if (glm::length(forward) > 1e-4f) forward = glm::normalize(forward);
+                else forward = glm::vec3(0, 0, 1);
+                right = glm::vec3(forward.z, 0, -forward.x);
+            }
+            glm::vec2 dir(glm::dot(delta, right), glm::dot(delta, forward));
+            if (glm::length(dir) > 1e-4f) dir = glm::normalize(dir);
+            engine::Joystick::Script(dir);
+            _world->Step(kFrameDelta);
+            arrived = inside();
+        }
+        engine::Joystick::Release();
+        if (!arrived && !Stopped()) {
+            error = "the player did not reach '" + path + "' within " + engine::Format::Double(timeout) + " s";
+            return false;
+        }
+        return true;
     }
 
     void RealTime() {

@@ -22,6 +22,8 @@ class Collider;
 class Behaviour : public Component {
     ENGINE_TYPE(Behaviour, Component, "engine.Behaviour")
 public:
+    static void Reflect(TypeBuilder<Behaviour>& t) { t.Method("SetEnabled", &Behaviour::SetEnabled); }
+
     bool enabled() const { return _enabled; }
     void SetEnabled(bool on);
     // Enabled, awake, and its object active in the hierarchy.

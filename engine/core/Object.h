@@ -19,6 +19,8 @@ public:
     static constexpr const char* kTypeName = "engine.Object";
     const TypeInfo* Type() const override { return TypeOf<Object>(); }
     ~Object() override;
+    // What scene-bound action lists may call on an object itself.
+    static void Reflect(TypeBuilder<Object>& t) { t.Method("SetActive", &Object::SetActive); }
 
     const std::string& name() const { return _name; }
     void SetName(std::string n) { _name = std::move(n); }

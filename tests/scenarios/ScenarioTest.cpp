@@ -140,3 +140,60 @@ TEST_F(ScenarioTest, UnknownOptionIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A small content folder of its own: a canvas with a button, a door the button closes, a trigger
+// mat and a player that nothing walks yet.
+class ControlsScenarioTest : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        setenv("HOSPITAL_CONTENT", SCENARIO_DIR "/content", 1);
+    }
+    void TearDown() override {
+        unsetenv("HOSPITAL_CONTENT");
+        ScenarioTest::TearDown();
+    }
+    bool Active(const Json& dump, const std::string& path) {
+        for (auto& o : dump["objects"])
+            if (o["path"] == path) return o["active"].get<bool>();
+        ADD_FAILURE() << "no object " << path << " in the dump";
+        return false;
+    }
+};
+
+TEST_F(ControlsScenarioTest, TapClicksTheButtonAndItsActionListRuns) {
+    WriteFile("tap.json", R"([{"frames": 2}, {"dump": ")" + Path("before.json") + R"("},
+                              {"tap": "Canvas/Close"}, {"frames": 1}])");
+    ASSERT_EQ(RunHospital({"--script", Path("tap.json"), "--data-dir", Path("data"), "--dump", Path("after.json"),
+                           "--dump-objects", "Door"}),
+              0)
+        << Stderr();
+    EXPECT_TRUE(Active(ReadJson("before.json"), "Door"));
+    EXPECT_FALSE(Active(ReadJson("after.json"), "Door"));
+}
+
+TEST_F(ControlsScenarioTest, ControlStepsThatCannotFinishEndWithExitCodeTwo) {
+    struct Case {
+        const char* step;
+        const char* message;
+    };
+    for (Case c : std::vector<Case>{{R"({"tap": "Canvas/Missing"})", "Canvas/Missing"},
+                                    {R"({"walk_to": "Mat", "timeout": 0.5})", "did not reach 'Mat' within 0.5 s"},
+                                    {R"({"walk_to": "Nowhere", "timeout": 1})", "no active object at 'Nowhere'"}}) {
+        SCOPED_TRACE(c.step);
+        WriteFile("bad.json", std::string("[") + c.step + "]");
+        EXPECT_EQ(RunHospital({"--script", Path("bad.json"), "--data-dir", Path("data")}), 2);
+        EXPECT_NE(Stderr().find(c.message), std::string::npos) << Stderr();
+    }
+}
+
+TEST_F(ControlsScenarioTest, KeyAndStickStepsRunForTheirTime) {
+    WriteFile("hold.json", R"([{"key": "space", "seconds": 0.5}, {"stick": [1, 0], "seconds": 0.25}])");
+    ASSERT_EQ(RunHospital({"--script", Path("hold.json"), "--data-dir", Path("data"), "--dump", Path("out.json")}), 0)
+        << Stderr();
+    EXPECT_EQ(ReadJson("out.json")["frame"], 45);
+}
+
+}  // namespace

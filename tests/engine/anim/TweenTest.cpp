@@ -130,7 +130,7 @@ TEST_F(TweenTest, DestroyedTargetEndsTheTweenSafely) {
     EXPECT_EQ(kills, 0) << "a lost target ends the tween quietly";
     h.Kill(true);
     h.Rewind();
-    EXPECT_EQ(Tweening::Kill(a.transform()), 0);
+    EXPECT_EQ(Tweening::KillAll(), 0) << "nothing is left running for the lost target";
 }
 
 TEST_F(TweenTest, SequenceWithCallbacksRunsInOrder) {

@@ -58,6 +58,9 @@ struct FailedWrite {
     std::function<bool(const std::string& path)> write;
 };
 
+// Test listings show the case's name, not its bytes.
+void PrintTo(const FailedWrite& w, std::ostream* os) { *os << w.name; }
+
 // Every file under the folder with its bytes.
 std::map<std::string, std::string> Snapshot(const std::string& dir) {
     std::map<std::string, std::string> files;

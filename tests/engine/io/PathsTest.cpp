@@ -33,6 +33,8 @@ struct DefaultCase {
     const char* expectedCache;
 };
 
+void PrintTo(const DefaultCase& c, std::ostream* os) { *os << c.name; }
+
 class PathsDefaultTest : public IoFixture, public ::testing::WithParamInterface<DefaultCase> {};
 
 TEST_P(PathsDefaultTest, FollowsXdgThenHome) {
