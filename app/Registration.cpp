@@ -2,6 +2,7 @@
 
 #include "corelib/CorelibTypes.h"
 #include "engine/scene/EngineTypes.h"
+#include "game/GameTypes.h"
 #include "sdk/HalvernTypes.h"
 
 namespace app {
@@ -10,6 +11,7 @@ void RegisterAllTypes() {
     engine::RegisterEngineTypes();
     nx::corelib::RegisterCorelibTypes();
     Halvern::RegisterHalvernTypes();
+    hospital::RegisterGameTypes();
 }
 
 }  // namespace app

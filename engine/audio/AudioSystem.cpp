@@ -10,50 +10,21 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldBinding.h"
 
 namespace engine {
 namespace {
 
-struct AudioState {
-    World* world = nullptr;
-    Ref<Tracked> host;
-    unsigned long long token = 0;
+struct AudioState : WorldBinding {
     std::vector<AudioSource*> sources;
     std::vector<AudioListener*> listeners;
 };
 
-unsigned long long g_next = 1;
-
 AudioState* Bound() {
-    World* w = World::Current();
-    if (!w) return nullptr;
-    AudioState& st = Statics::Get<AudioState>();
-    if (st.world != w || !st.host) {
-        st.sources.clear();
-        st.listeners.clear();
-        st.world = w;
-        st.host.Reset(&w->AppHost());
-        st.token = g_next++;
-        const unsigned long long token = st.token;
-        w->AddSystem(Phase::Input, [token] {
-            if (Statics::Has<AudioState>() && Statics::Get<AudioState>().token == token)
-                AudioSystem::Advance(Time::unscaledDeltaTime());
-        });
-    }
-    return &st;
+    return BindToWorld<AudioState>(Phase::Input, [] { AudioSystem::Advance(Time::unscaledDeltaTime()); });
 }
 
-AudioState* IfBound() { return Statics::Has<AudioState>() ? &Statics::Get<AudioState>() : nullptr; }
-
-template <class T>
-void AddOnce(std::vector<T*>& v, T* p) {
-    if (std::find(v.begin(), v.end(), p) == v.end()) v.push_back(p);
-}
-template <class T>
-void Erase(std::vector<T*>& v, T* p) {
-    auto it = std::find(v.begin(), v.end(), p);
-    if (it != v.end()) v.erase(it);
-}
+AudioState* IfBound() { return BoundState<AudioState>(); }
 
 // Linear interpolation between frames of one channel.
 float At(const AudioClip& c, double seconds, int channel) {
@@ -87,13 +58,13 @@ void AudioSystem::Add(AudioSource& s) {
     if (AudioState* st = Bound()) AddOnce(st->sources, &s);
 }
 void AudioSystem::Remove(AudioSource& s) {
-    if (AudioState* st = IfBound()) Erase(st->sources, &s);
+    if (AudioState* st = IfBound()) EraseOne(st->sources, &s);
 }
 void AudioSystem::Add(AudioListener& l) {
     if (AudioState* st = Bound()) AddOnce(st->listeners, &l);
 }
 void AudioSystem::Remove(AudioListener& l) {
-    if (AudioState* st = IfBound()) Erase(st->listeners, &l);
+    if (AudioState* st = IfBound()) EraseOne(st->listeners, &l);
 }
 
 AudioListener* AudioSystem::listener() {

@@ -65,3 +65,14 @@ void Statics::ResetAll() {
 }
 
 }  // namespace engine
+
+#include "engine/core/WorldBinding.h"
+
+namespace engine::detail {
+
+unsigned long long NextBindingToken() {
+    static std::atomic<unsigned long long> next{1};
+    return next.fetch_add(1);
+}
+
+}  // namespace engine::detail

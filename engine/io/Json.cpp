@@ -1,8 +1,13 @@
 #include "engine/io/Json.h"
 
+#include "engine/io/JsonReader.h"
+
 namespace engine {
 
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+    if (auto fast = JsonReader::Read(text)) return fast;
+    // Anything the fast reader turns down goes to nlohmann, which reads it after all (very deep
+    // nesting) or gives the message with its line and column.
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {

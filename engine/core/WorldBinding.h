@@ -1,0 +1,60 @@
+#pragma once
+// State of an engine system that lives with the current world: made on first use, made anew when
+// the current world changes (or after Statics::ResetAll), with its frame step added to that world
+// once. A step left behind in an old world finds its token stale and does nothing.
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Statics.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+struct WorldBinding {
+    World* world = nullptr;
+    Ref<Tracked> host;  // the world's app host: reads as none once that world is gone
+    unsigned long long token = 0;
+};
+
+namespace detail {
+unsigned long long NextBindingToken();
+}
+
+// State derives from WorldBinding and is default-constructible and assignable.
+template <class State>
+State* BindToWorld(Phase phase, void (*step)()) {
+    World* w = World::Current();
+    if (!w) return nullptr;
+    State& st = Statics::Get<State>();
+    if (st.world != w || !st.host) {
+        st = State{};
+        st.world = w;
+        st.host.Reset(&w->AppHost());
+        st.token = detail::NextBindingToken();
+        const unsigned long long token = st.token;
+        w->AddSystem(phase, [token, step] {
+            if (Statics::Has<State>() && Statics::Get<State>().token == token) step();
+        });
+    }
+    return &st;
+}
+
+// The state if the system has been used since the last reset, else nullptr (for removals).
+template <class State>
+State* BoundState() {
+    return Statics::Has<State>() ? &Statics::Get<State>() : nullptr;
+}
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+template <class T>
+void EraseOne(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) list.erase(it);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// The SDK's game-facing helpers as the game sees them while no ad manager stands behind them.
+#include <gtest/gtest.h>
+
+#include "engine/io/Prefs.h"
+#include "sdk/services/ads/AdsHelper.h"
+#include "sdk/services/analytics/AnalyticsHelper.h"
+#include "../GameFixture.h"
+
+namespace {
+
+using namespace Halvern::DudozaDed::Ads;
+using Halvern::DudozaDed::Analytics::AnalyticsHelper;
+
+class AdsHelperTest : public hospital::testing::GameFixture {};
+
+TEST_F(AdsHelperTest, BannerLoadsOnceAndShowsOnlyAfterLoad) {
+    AdsHelper::Banner::Show();
+    EXPECT_EQ(log().Count(engine::LogType::Error, "[AdsHelper_Banner.Show]"), 1);
+    EXPECT_FALSE(AdsHelper::Banner::IsVisibled());
+    AdsHelper::Banner::Hide();  // before any Show: nothing
+    AdsHelper::Banner::Load(EBannerPosition::Top);
+    AdsHelper::Banner::Load(EBannerPosition::Bottom);
+    EXPECT_TRUE(AdsHelper::Banner::IsLoaded());
+    EXPECT_EQ(AdsHelper::Banner::BannerPositionEnum(), EBannerPosition::Top);
+    AdsHelper::Banner::Show();
+    AdsHelper::Banner::Hide();
+    AdsHelper::Banner::Hide();
+    std::vector<std::string> calls;
+    for (auto& c : Calls("AdsHelper")) calls.push_back(c.call);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Banner.Load", "Banner.Show", "Banner.Hide"}));
+    EXPECT_EQ(Calls("AdsHelper", "Banner.Load")[0].args["position"], "TOP");
+}
+
+TEST_F(AdsHelperTest, InterstitialCompletesAtOnceAndMarksTheFirstRequest) {
+    int done = 0;
+    EXPECT_FALSE(AdsHelper::Interstitial::IsAdReady());
+    EXPECT_FALSE(AdsHelper::Interstitial::HasNoAds());
+    AdsHelper::Interstitial::Show(EInterstitialPlacement::Room8, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(engine::Prefs::HasKey("ah_is_fw"));
+    ASSERT_EQ(Calls("AdsHelper", "Interstitial.Show").size(), 1u);
+    EXPECT_EQ(Calls("AdsHelper", "Interstitial.Show")[0].args["placement"], "Room8");
+    // The skip switch is stored in any build but counts only in development builds (this one is not).
+    AdsHelper::Interstitial::SetIsOnSkippedCheat(true);
+    EXPECT_EQ(engine::Prefs::GetInt("ah_is_sk"), 1);
+    EXPECT_FALSE(AdsHelper::Interstitial::IsOnSkippedCheat());
+}
+
+TEST_F(AdsHelperTest, RewardedVideoFailsAtOnceWithoutAnAdManager) {
+    std::vector<bool> results;
+    AdsHelper::RewardedVideo::Show(ERewardedPlacement::Unknown, [&](bool ok) { results.push_back(ok); });
+    AdsHelper::RewardedVideo::Show(ERewardedPlacement::Office, [&](bool ok) { results.push_back(ok); });
+    EXPECT_EQ(results, (std::vector<bool>{false, false}));
+    EXPECT_EQ(log().Count(engine::LogType::Error, "placement is unknown."), 1);
+    auto calls = Calls("AdsHelper", "RewardedVideo.Show");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].args["placement"], "Unknown");  // still requested
+    EXPECT_EQ(calls[1].args["placement"], "Office");
+    EXPECT_EQ(static_cast<int>(ERewardedPlacement::Office), 99);
+}
+
+TEST_F(AdsHelperTest, AnalyticsHelperRecordsFunnelsAsTutorialSteps) {
+    AnalyticsHelper::SendFunnel_Open("firstopen");
+    AnalyticsHelper::SendFunnel_Start("");
+    auto calls = Calls("AnalyticsHelper");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].args, (nlohmann::ordered_json{{"category", "Tutorial"}, {"action", "Open"}, {"eventLog", "firstopen"}}));
+    EXPECT_EQ(calls[1].args["action"], "Start");
+    EXPECT_EQ(calls[1].args["eventLog"], "");
+}
+
+}  // namespace
