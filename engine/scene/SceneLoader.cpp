@@ -28,7 +28,12 @@ public:
     std::unordered_map<std::string, Object*> ids;
 
     Tracked* ResolveRef(const Json& value, const TypeInfo* wanted) override {
-        const Json& id = value["ref"];
+        auto ref = value.find("ref");
+        if (ref == value.end()) {
+            Fail("expected {\"ref\": \"<object id>\"}, found no \"ref\"");
+            return nullptr;
+        }
+        const Json& id = *ref;
         if (!id.is_string()) {
             Fail(std::string("expected {\"ref\": \"<object id>\"}, found a ref of ") + JsonKindName(id));
             return nullptr;

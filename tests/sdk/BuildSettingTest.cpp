@@ -115,3 +115,15 @@ TEST_F(BuildSettingTest, RemoteStaticAddressNeedsNoAsset) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuildSettingTest, CountryHostComesFromTheAssetUnlessTheEnvironmentNamesOne) {
+    Write("Halvern/BuildSetting.json",
+          R"({"type": "Halvern.BuildSetting", "fields": {"_code": "qa", "_countryHost": "http://127.0.0.1:9"}})");
+    EXPECT_EQ(BuildSetting::COUNTRY_HOST(), "http://127.0.0.1:9");
+    ScopedEnv host("HALVERN_COUNTRY_HOST", "http://127.0.0.1:7");
+    EXPECT_EQ(BuildSetting::COUNTRY_HOST(), "http://127.0.0.1:7");
+}
+
+}  // namespace

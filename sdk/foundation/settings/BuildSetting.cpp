@@ -74,6 +74,7 @@ void BuildSetting::Reflect(engine::TypeBuilder<BuildSetting>& t) {
         .Field("_mrec_ios", &BuildSetting::_mrec_ios)
         .Field("_appopen_ads_aos", &BuildSetting::_appopen_ads_aos)
         .Field("_appopen_ads_ios", &BuildSetting::_appopen_ads_ios)
+        .Field("_countryHost", &BuildSetting::_countryHost)
         .Field("_partnerLogo", &BuildSetting::_partnerLogo)
         .Field("_isOnDebugLogAtReleaseMode", &BuildSetting::_isOnDebugLogAtReleaseMode)
         .Field("_isDeployAll", &BuildSetting::_isDeployAll);
@@ -110,6 +111,11 @@ std::string BuildSetting::CODE() { return Read(&BuildSetting::_code); }
 std::string BuildSetting::FIREBASE_URL() {
     const char* host = std::getenv("HALVERN_FIREBASE_HOST");
     return std::string(host ? host : "") + "/statics";
+}
+
+std::string BuildSetting::COUNTRY_HOST() {
+    if (const char* host = std::getenv("HALVERN_COUNTRY_HOST"); host && *host) return host;
+    return Read(&BuildSetting::_countryHost);
 }
 
 std::string BuildSetting::SLACK() {

@@ -31,6 +31,9 @@ public:
     static std::string CODE();
     // The remote static-data address: $HALVERN_FIREBASE_HOST + "/statics". Does not load the asset.
     static std::string FIREBASE_URL();
+    // The IP-to-country service (its "/country" path answers a two-letter code); empty: none.
+    // $HALVERN_COUNTRY_HOST wins over the asset.
+    static std::string COUNTRY_HOST();
     static std::string SLACK();
     static bool IS_DeployAll();
     static std::string DEVELOPER_ID();
@@ -70,6 +73,7 @@ public:
     std::string _mrec_ios;
     std::string _appopen_ads_aos;
     std::string _appopen_ads_ios;
+    std::string _countryHost;
     engine::Ref<engine::Asset> _partnerLogo;  // may be empty
     bool _isOnDebugLogAtReleaseMode = false;
     bool _isDeployAll = false;  // reports are marked "QA" instead of "DEV"

@@ -16,6 +16,7 @@
 #include "engine/io/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "sdk/foundation/settings/BuildSetting.h"
 #include "sdk/foundation/util/TextReading.h"
 
 namespace Halvern::Core::AnalyticsV2 {
@@ -38,10 +39,7 @@ struct State {
         s->path = engine::Paths::Combine(engine::Paths::PersistentDataPath(), DeviceInfoManager::InfoFileName);
         return s;
     }();
-    std::string address = [] {
-        const char* host = std::getenv("HALVERN_COUNTRY_HOST");
-        return std::string(host ? host : "");
-    }();
+    std::string address = BuildSetting::COUNTRY_HOST();
     double timeout = DeviceInfoManager::kDefaultLookupTimeoutSeconds;
     std::thread worker;
     std::shared_ptr<std::atomic<bool>> abort = std::make_shared<std::atomic<bool>>(false);

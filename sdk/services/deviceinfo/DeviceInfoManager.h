@@ -60,7 +60,7 @@ public:
     static void StartFetchCountryCodeThread(std::function<void()> onCountryCodeFetched);
 
     // The service's address (scheme, host and port, without "/country") and the request's time-out.
-    // The address defaults to $HALVERN_COUNTRY_HOST; without one every lookup fails.
+    // The address defaults to the build settings' country host; without one every lookup fails.
     static void SetCountryLookup(std::string address, double timeoutSeconds = kDefaultLookupTimeoutSeconds);
     static std::string CountryLookupAddress();
 

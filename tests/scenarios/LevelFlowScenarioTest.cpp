@@ -1,0 +1,136 @@
+// The hospital level flow as the real program runs it: scripts, signals and the dump.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+class LevelFlowScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("hospital-levelflow-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+
+    pid_t Spawn(std::vector<std::string> args) {
+        args.insert(args.begin(), HOSPITAL_BINARY);
+        args.insert(args.end(), {"--data-dir", Path("data")});
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        std::string err = Path("stderr.txt");
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        EXPECT_EQ(posix_spawn(&pid, HOSPITAL_BINARY, &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+    int Wait(pid_t pid) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    // Runs a script; the dump written after the quit step.
+    Json RunScript(const std::string& script) {
+        std::ofstream(dir / "script.json") << script;
+        EXPECT_EQ(Wait(Spawn({"--script", Path("script.json"), "--dump", Path("end.json")})), 0) << Stderr();
+        return ReadJson("end.json");
+    }
+    Json ReadJson(const std::string& name) const {
+        std::ifstream in(dir / name);
+        return Json::parse(in);
+    }
+    std::string Stderr() const {
+        std::ifstream in(dir / "stderr.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static int Count(const Json& dump, const std::string& call, const Json& args) {
+        int n = 0;
+        for (auto& c : dump["services"])
+            if (c["call"] == call) {
+                bool match = true;
+                for (auto it = args.begin(); it != args.end(); ++it) match = match && c["args"][it.key()] == it.value();
+                n += match;
+            }
+        return n;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(LevelFlowScenarioTest, FirstLaunchMarksTheInstallAndReportsOnce) {
+    Json first = RunScript(R"([{"run": 1.5}, {"dump": ")" + Path("mid.json") + R"("}, {"quit": true}])");
+    Json mid = ReadJson("mid.json");
+    EXPECT_EQ(mid["scene"]["name"], "Hospital1");
+    EXPECT_EQ(mid["prefs"]["FirstTimeOpenGame"], 1);
+    EXPECT_EQ(mid["prefs"]["CurrentHighestLevel"], 1);
+    EXPECT_EQ(Count(mid, "SendFunnel_Open", {{"eventLog", "firstopen"}}), 1);
+    EXPECT_EQ(Count(mid, "SendStage_Start", {{"stage", 1001}}), 1);
+
+    // The next start (closed in hospital 1, so it stays there) reports nothing again.
+    Json second = RunScript(R"([{"run": 1.5}, {"quit": true}])");
+    EXPECT_EQ(second["scene"]["name"], "Hospital1");
+    EXPECT_EQ(Count(second, "SendFunnel_Open", {{"eventLog", "firstopen"}}), 0);
+    EXPECT_EQ(Count(second, "SendStage_Start", {{"stage", 1001}}), 0);
+}
+
+TEST_F(LevelFlowScenarioTest, ATerminatedRunInsideHospitalOneLeavesTheClosedMarkers) {
+    pid_t pid = Spawn({"--headless", "--dump", Path("out.json")});
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    kill(pid, SIGTERM);
+    ASSERT_EQ(Wait(pid), 0) << Stderr();
+    Json dump = ReadJson("out.json");
+    EXPECT_EQ(dump["scene"]["name"], "Hospital1");
+    EXPECT_EQ(dump["prefs"]["GameClosed"], 1);
+    EXPECT_EQ(dump["prefs"]["LastOpenedLevel"], 1);
+}
+
+TEST_F(LevelFlowScenarioTest, AClosedAppReopensHospitalTwoAndReportsTheFirstEntry) {
+    Json dump = RunScript(R"([{"set_prefs": {"GameClosed": 1, "LastOpenedLevel": 2, "FirstTimeOpenGame": 1}},
+                               {"run": 3}, {"dump": ")" + Path("mid.json") + R"("}, {"quit": true}])");
+    Json mid = ReadJson("mid.json");
+    EXPECT_EQ(mid["scene"]["name"], "Hospital2");
+    EXPECT_EQ(mid["prefs"]["GameClosed"], 0);
+    EXPECT_EQ(mid["prefs"]["FirstTimeEnterLevel2"], 1);
+    EXPECT_EQ(mid["prefs"]["HighestLevel"], 2);
+    EXPECT_EQ(Count(mid, "SendFunnel_Start", {{"eventLog", "firstopen_level2"}}), 1);
+    EXPECT_EQ(Count(mid, "SendStage_Start", {{"stage", 1017}}), 1);
+    EXPECT_EQ(dump["prefs"]["LastOpenedLevel"], 2);  // the quit step inside hospital 2
+}
+
+TEST_F(LevelFlowScenarioTest, PauseAndResumeLeaveTheGameOpen) {
+    RunScript(R"([{"run": 1}, {"pause": true}, {"dump": ")" + Path("paused.json") + R"("}, {"pause": false},
+                  {"frames": 2}, {"dump": ")" + Path("resumed.json") + R"("}, {"quit": true}])");
+    Json paused = ReadJson("paused.json");
+    EXPECT_EQ(paused["prefs"]["GameClosed"], 1);
+    EXPECT_EQ(paused["prefs"]["LastOpenedLevel"], 1);
+    EXPECT_EQ(ReadJson("resumed.json")["prefs"]["GameClosed"], 0);
+}
+
+}  // namespace
