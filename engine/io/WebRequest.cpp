@@ -21,21 +21,21 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-WebRequest::WebRequest(Spec spec) : _url(spec.url) {}
+WebRequest::WebRequest(Params params) : _url(params.url) {}
 
 WebRequest::~WebRequest() {
     _abort = true;
     if (_worker.joinable()) _worker.join();
 }
 
-std::shared_ptr<WebRequest> WebRequest::Start(Spec spec) {
+std::shared_ptr<WebRequest> WebRequest::Start(Params params) {
     // Global set-up is not thread-safe, so it happens here on the caller's thread.
     std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    if (spec.timeout <= 0) spec.timeout = kDefaultTimeoutSeconds;
-    std::shared_ptr<WebRequest> request(new WebRequest(spec));
+    if (params.timeout <= 0) params.timeout = kDefaultTimeoutSeconds;
+    std::shared_ptr<WebRequest> request(new WebRequest(params));
     WebRequest* self = request.get();
-    self->_worker = std::thread([self, spec = std::move(spec)] {
-        Run(spec, self->_abort, self->_pending);
+    self->_worker = std::thread([self, params = std::move(params)] {
+        Run(params, self->_abort, self->_pending);
         self->_finished.store(true, std::memory_order_release);
     });
     return request;
@@ -58,7 +58,7 @@ std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string body, s
     return Start({"PUT", std::move(url), std::move(body), std::move(contentType), {}, timeoutSeconds});
 }
 
-void WebRequest::Run(const Spec& spec, std::atomic<bool>& abort, Outcome& out) {
+void WebRequest::Run(const Params& params, std::atomic<bool>& abort, Outcome& out) {
     CURL* curl = curl_easy_init();
     if (!curl) {
         out.result = Result::ConnectionError;
@@ -68,9 +68,9 @@ void WebRequest::Run(const Spec& spec, std::atomic<bool>& abort, Outcome& out) {
     char errorBuffer[CURL_ERROR_SIZE] = {0};
     curl_mime* mime = nullptr;
     curl_slist* headers = nullptr;
-    const long timeoutMs = std::max(1L, static_cast<long>(spec.timeout * 1000.0));
+    const long timeoutMs = std::max(1L, static_cast<long>(params.timeout * 1000.0));
 
-    curl_easy_setopt(curl, CURLOPT_URL, spec.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, params.url.c_str());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
@@ -85,9 +85,9 @@ void WebRequest::Run(const Spec& spec, std::atomic<bool>& abort, Outcome& out) {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abort);
 
-    if (spec.method == "POST") {
+    if (params.method == "POST") {
         mime = curl_mime_init(curl);
-        for (const auto& part : spec.form) {
+        for (const auto& part : params.form) {
             curl_mimepart* p = curl_mime_addpart(mime);
             curl_mime_name(p, part.name.c_str());
             curl_mime_data(p, part.value.data(), part.value.size());
@@ -95,12 +95,12 @@ void WebRequest::Run(const Spec& spec, std::atomic<bool>& abort, Outcome& out) {
             if (!part.contentType.empty()) curl_mime_type(p, part.contentType.c_str());
         }
         curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
-    } else if (spec.method == "PUT") {
+    } else if (params.method == "PUT") {
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, spec.body.data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
-        if (!spec.contentType.empty()) {
-            headers = curl_slist_append(headers, ("Content-Type: " + spec.contentType).c_str());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, params.body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(params.body.size()));
+        if (!params.contentType.empty()) {
+            headers = curl_slist_append(headers, ("Content-Type: " + params.contentType).c_str());
             curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
         }
     }

@@ -56,7 +56,7 @@ public:
     void Abort();
 
 private:
-    struct Spec {
+    struct Params {
         std::string method;
         std::string url;
         std::string body;
@@ -71,9 +71,9 @@ private:
         std::string error;
     };
 
-    explicit WebRequest(Spec spec);
-    static std::shared_ptr<WebRequest> Start(Spec spec);
-    static void Run(const Spec& spec, std::atomic<bool>& abort, Outcome& out);
+    explicit WebRequest(Params params);
+    static std::shared_ptr<WebRequest> Start(Params params);
+    static void Run(const Params& params, std::atomic<bool>& abort, Outcome& out);
     // Takes the worker's outcome over once it has finished.
     void Collect() const;
 
