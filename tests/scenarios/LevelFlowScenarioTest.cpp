@@ -1,74 +1,25 @@
 // The hospital level flow as the real program runs it: scripts, signals and the dump.
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <string>
 #include <thread>
-#include <vector>
 
-#include <nlohmann/json.hpp>
-
-extern char** environ;
+#include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+using scenarios::Json;
 
-class LevelFlowScenarioTest : public ::testing::Test {
+class LevelFlowScenarioTest : public scenarios::ScenarioFixture {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("hospital-levelflow-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
-        fs::create_directories(dir / "data");
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
-
+    // Every run of one test shares the test's data folder, as one phone would.
     pid_t Spawn(std::vector<std::string> args) {
-        args.insert(args.begin(), HOSPITAL_BINARY);
         args.insert(args.end(), {"--data-dir", Path("data")});
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        std::string err = Path("stderr.txt");
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, HOSPITAL_BINARY, &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        return pid;
-    }
-    int Wait(pid_t pid) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return ScenarioFixture::Spawn(std::move(args));
     }
     // Runs a script; the dump written after the quit step.
     Json RunScript(const std::string& script) {
-        std::ofstream(dir / "script.json") << script;
+        WriteFile("script.json", script);
         EXPECT_EQ(Wait(Spawn({"--script", Path("script.json"), "--dump", Path("end.json")})), 0) << Stderr();
         return ReadJson("end.json");
-    }
-    Json ReadJson(const std::string& name) const {
-        std::ifstream in(dir / name);
-        return Json::parse(in);
-    }
-    std::string Stderr() const {
-        std::ifstream in(dir / "stderr.txt");
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     static int Count(const Json& dump, const std::string& call, const Json& args) {
         int n = 0;
@@ -80,8 +31,6 @@ protected:
             }
         return n;
     }
-
-    fs::path dir;
 };
 
 TEST_F(LevelFlowScenarioTest, FirstLaunchMarksTheInstallAndReportsOnce) {
