@@ -128,7 +128,7 @@ std::optional<std::string> FromBase64(std::string_view text) {
 }
 
 std::string Two(int v) {
-    char buf[8];
+    char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", v);
     return buf;
 }
