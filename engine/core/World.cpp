@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 
@@ -468,8 +469,8 @@ Object& World::CloneTree(const Object& original, CloneContext& ctx,
     return copy;
 }
 
-Object& World::Instantiate(const Object& original, Transform* parent, bool worldPositionStays) {
-    CloneContext ctx;
+Object& World::CloneAndPlace(const Object& original, Transform* parent, CloneContext& ctx,
+                             const std::function<void(Object& copy, Scene& scene)>& place) {
     std::vector<std::pair<const Component*, Component*>> pairs;
     Object& copy = CloneTree(original, ctx, pairs);
     copy._name += "(Clone)";
@@ -477,73 +478,63 @@ Object& World::Instantiate(const Object& original, Transform* parent, bool world
         CopyFields(src->Type()->fields, dst, src, ctx);
         if (auto* sb = dynamic_cast<const Behaviour*>(src)) static_cast<Behaviour*>(dst)->_enabled = sb->_enabled;
     }
+    Scene* scene = parent ? parent->gameObject()._scene : (_active ? _active : _dontDestroy);
     std::vector<Object*> subtree;
     CollectSubtree(copy, subtree);
-    Scene* scene = parent ? parent->gameObject()._scene : (_active ? _active : _dontDestroy);
     for (Object* o : subtree) o->_scene = scene;
-    if (parent) {
-        // The copy starts as a root at the template's pose, then moves under the parent.
-        if (!worldPositionStays) {
-            copy._transform->_parent = parent;
-            parent->_children.push_back(copy._transform);
-        } else {
-            scene->_roots.push_back(&copy);
-            copy._transform->SetParent(parent, true);
-        }
-    } else {
-        scene->_roots.push_back(&copy);
-    }
+    place(copy, *scene);
     for (auto& [src, dst] : pairs) {
         if (auto* b = dynamic_cast<Behaviour*>(dst)) b->_order = ExecutionOrderOf(b->Type());
         dst->OnAttached();
     }
     RefreshActive(copy);
     return copy;
+}
+
+Object& World::Instantiate(const Object& original, Transform* parent, bool worldPositionStays) {
+    CloneContext ctx;
+    return CloneAndPlace(original, parent, ctx, [&](Object& copy, Scene& scene) {
+        if (parent && !worldPositionStays) {
+            copy._transform->_parent = parent;
+            parent->_children.push_back(copy._transform);
+            return;
+        }
+        // A root at the template's pose, moved under the parent keeping that pose.
+        scene._roots.push_back(&copy);
+        if (parent) copy._transform->SetParent(parent, true);
+    });
 }
 
 Object& World::Instantiate(const Object& original, const glm::vec3& position, const glm::quat& rotation,
                            Transform* parent) {
-    // Placed before it wakes, so Awake sees the final pose.
     CloneContext ctx;
-    std::vector<std::pair<const Component*, Component*>> pairs;
-    Object& copy = CloneTree(original, ctx, pairs);
-    copy._name += "(Clone)";
-    for (auto& [src, dst] : pairs) {
-        CopyFields(src->Type()->fields, dst, src, ctx);
-        if (auto* sb = dynamic_cast<const Behaviour*>(src)) static_cast<Behaviour*>(dst)->_enabled = sb->_enabled;
-    }
-    Scene* scene = parent ? parent->gameObject()._scene : (_active ? _active : _dontDestroy);
-    std::vector<Object*> subtree;
-    CollectSubtree(copy, subtree);
-    for (Object* o : subtree) o->_scene = scene;
-    if (parent) {
-        copy._transform->_parent = parent;
-        parent->_children.push_back(copy._transform);
-    } else {
-        scene->_roots.push_back(&copy);
-    }
-    copy._transform->SetPosition(position);
-    copy._transform->SetRotation(rotation);
-    for (auto& [src, dst] : pairs) {
-        if (auto* b = dynamic_cast<Behaviour*>(dst)) b->_order = ExecutionOrderOf(b->Type());
-        dst->OnAttached();
-    }
-    RefreshActive(copy);
-    return copy;
+    // Placed before it wakes, so Awake sees the final pose.
+    return CloneAndPlace(original, parent, ctx, [&](Object& copy, Scene& scene) {
+        if (parent) {
+            copy._transform->_parent = parent;
+            parent->_children.push_back(copy._transform);
+        } else {
+            scene._roots.push_back(&copy);
+        }
+        copy._transform->SetPosition(position);
+        copy._transform->SetRotation(rotation);
+    });
 }
 
-Component* World::MapComponent(const Component& original, Object& copy) const {
-    // Same position in the same-shaped tree.
-    std::vector<int> path;
-    for (const Transform* t = &original.transform(); t->parent(); t = t->parent()) path.push_back(t->GetSiblingIndex());
-    const Transform* root = &original.transform().root();
-    (void)root;
-    Transform* t = &copy.transform();
-    for (auto it = path.rbegin(); it != path.rend(); ++it) t = t->GetChild(*it);
-    auto& srcList = original.gameObject()._components;
-    for (std::size_t i = 0; i < srcList.size(); ++i)
-        if (srcList[i].get() == &original) return t->gameObject()._components[i].get();
-    return nullptr;
+Component& World::InstantiateComponent(const Component& original, Transform* parent) {
+    CloneContext ctx;
+    Object& copy = CloneAndPlace(original.gameObject(), parent, ctx, [&](Object& c, Scene& scene) {
+        if (parent) {
+            c._transform->_parent = parent;
+            parent->_children.push_back(c._transform);
+        } else {
+            scene._roots.push_back(&c);
+        }
+    });
+    auto* mapped = dynamic_cast<Component*>(ctx.Map(const_cast<Component*>(&original)));
+    if (!mapped || mapped == &original)
+        throw std::logic_error("Instantiate: the component of '" + copy.name() + "' has no registered type to copy");
+    return *mapped;
 }
 
 void World::Destroy(Object& object, float delay) {

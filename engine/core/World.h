@@ -79,10 +79,11 @@ public:
     Object& Instantiate(const Object& original, Transform* parent = nullptr, bool worldPositionStays = false);
     Object& Instantiate(const Object& original, const glm::vec3& position, const glm::quat& rotation,
                         Transform* parent = nullptr);
+    // Copies the component's object; returns the copy's matching component.
     template <class T>
+        requires std::is_base_of_v<Component, T>
     T& Instantiate(const T& component, Transform* parent = nullptr) {
-        Object& copy = Instantiate(component.gameObject(), parent);
-        return *static_cast<T*>(MapComponent(component, copy));
+        return static_cast<T&>(InstantiateComponent(component, parent));
     }
     // Deferred to the end of the frame (or after `delay` scaled seconds).
     void Destroy(Object& object, float delay = 0.f);
@@ -152,7 +153,9 @@ private:
     void DestroyComponentNow(Component& c);
     void ForgetBehaviour(Behaviour& b);
     void CompactLists();
-    Component* MapComponent(const Component& original, Object& copy) const;
+    Component& InstantiateComponent(const Component& original, Transform* parent);
+    Object& CloneAndPlace(const Object& original, Transform* parent, CloneContext& ctx,
+                          const std::function<void(Object& copy, Scene& scene)>& place);
     Object& CloneTree(const Object& original, CloneContext& ctx, std::vector<std::pair<const Component*, Component*>>& pairs);
     void ForEachAwakeBehaviour(const std::function<void(Behaviour&)>& fn);
 

@@ -307,3 +307,22 @@ TEST_F(LifecycleTest, SceneBuilderWakesCodeAndTextObjectsTogether) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, InstantiateOfAComponentReturnsTheCopysComponent) {
+    Object& parent = Make("P");
+    Object& child = Make("C", &parent);
+    auto& probe = child.AddComponent<Probe>();
+    probe.label = "original";
+    Probe& copy = world().Instantiate(probe);
+    EXPECT_NE(&copy, &probe);
+    EXPECT_EQ(copy.gameObject().name(), "C(Clone)");
+    EXPECT_EQ(copy.label, "original");
+    EXPECT_EQ(copy.transform().parent(), nullptr) << "the copy is a root unless given a parent";
+    engine::Transform& t = world().Instantiate(child.transform(), &parent.transform());
+    EXPECT_EQ(t.parent(), &parent.transform());
+    EXPECT_EQ(parent.transform().childCount(), 2);
+}
+
+}  // namespace
