@@ -1,6 +1,8 @@
 // Frame cost against behaviour and routine counts, beside a bare loop of virtual calls.
 #include <benchmark/benchmark.h>
 
+#include "bench/PerItem.h"
+
 #include <memory>
 #include <vector>
 
@@ -31,8 +33,7 @@ void BM_BareVirtualLoop(benchmark::State& state) {
         for (auto& p : items) p->Update();
         benchmark::ClobberMemory();
     }
-    state.counters["ns_per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_item"] = PerItem(state, state.range(0));
 }
 BENCHMARK(BM_BareVirtualLoop)->Arg(1000)->Arg(10000);
 
@@ -42,8 +43,7 @@ void BM_FrameWithBehaviours(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) world.CreateObject("B").AddComponent<Counter>();
     world.Step(1.0 / 60);
     for (auto _ : state) world.Step(1.0 / 60);
-    state.counters["ns_per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_item"] = PerItem(state, state.range(0));
 }
 BENCHMARK(BM_FrameWithBehaviours)->Arg(1000)->Arg(10000);
 
@@ -60,8 +60,7 @@ void BM_RoutinesWaitingAFrame(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) host.StartRoutine(WaitForever());
     world.Step(1.0 / 60);
     for (auto _ : state) world.Step(1.0 / 60);
-    state.counters["ns_per_resume"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_resume"] = PerItem(state, state.range(0));
 }
 BENCHMARK(BM_RoutinesWaitingAFrame)->Arg(10000);
 

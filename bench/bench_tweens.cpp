@@ -1,6 +1,8 @@
 // Per-frame cost of running tweens: 5,000 float tweens, and 5,000 scale tweens of transforms.
 #include <benchmark/benchmark.h>
 
+#include "bench/PerItem.h"
+
 #include <vector>
 
 #include "engine/anim/Tweening.h"
@@ -23,8 +25,7 @@ void BM_FloatTweens(benchmark::State& state) {
         Tweening::Update(1.f / 60.f, 1.f / 60.f);
         benchmark::ClobberMemory();
     }
-    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(state.iterations() * n),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_tween"] = PerItem(state, n);
     engine::Statics::ResetAll();
 }
 BENCHMARK(BM_FloatTweens)->Arg(5000);
@@ -40,8 +41,7 @@ void BM_TransformScaleTweens(benchmark::State& state) {
         Tweening::Update(1.f / 60.f, 1.f / 60.f);
         benchmark::ClobberMemory();
     }
-    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(state.iterations() * n),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_tween"] = PerItem(state, n);
     engine::Statics::ResetAll();
 }
 BENCHMARK(BM_TransformScaleTweens)->Arg(5000);
