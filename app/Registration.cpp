@@ -1,9 +1,9 @@
 #include "app/Registration.h"
 
-#include "corelib/CorelibTypes.h"
-#include "engine/scene/EngineTypes.h"
-#include "game/GameTypes.h"
-#include "sdk/HalvernTypes.h"
+#include "corelib/CorelibRegistration.h"
+#include "engine/EngineRegistration.h"
+#include "game/GameRegistration.h"
+#include "sdk/HalvernRegistration.h"
 
 namespace app {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/World.h"
 #include "engine/io/Json.h"
-#include "engine/scene/EngineTypes.h"
+#include "engine/EngineRegistration.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/SceneLoader.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/anim/Tweening.h"
+#include "engine/tween/Tweening.h"
 #include "engine/core/Statics.h"
 #include "engine/core/World.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiScreen.h"
-#include "engine/ui/UiTypes.h"
+#include "engine/ui/UiRegistration.h"
 
 namespace {
 

@@ -81,11 +81,11 @@ void KSystem::Awake() {
     KSystemState& s = State();
     if (s.api && s.api.Get() != this) {
         engine::Log::Warning("Multiple KSystem instance exist!");
-        gameObject().world().Destroy(*this);
+        object().world().Destroy(*this);
         return;
     }
     s.api.Reset(this);
-    gameObject().world().DontDestroyOnLoad(gameObject());
+    object().world().DontDestroyOnLoad(object());
 }
 
 void KSystem::Update() {

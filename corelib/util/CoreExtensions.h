@@ -1,7 +1,7 @@
 #pragma once
 // The studio's small helpers over numbers, text, transforms, vectors, colours and collections.
-// Stateless apart from the engine's shared random generator (engine::Random). C#'s arrays and
-// lists are both std::vector here, so each array/list pair of overloads is one template.
+// Stateless apart from the engine's shared random generator (engine::Random). Arrays and lists
+// are both std::vector, so each helper that takes a collection is one template.
 //
 // Caller's limits (not checked unless said): collections are not empty where an element is
 // taken; indices are not negative. GetRandomItem and Last on an empty collection throw

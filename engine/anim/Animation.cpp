@@ -44,7 +44,7 @@ bool Animation::Play() {
 bool Animation::Play(std::string_view name) {
     const int i = Find(name);
     if (i < 0) {
-        Log::Warning("Animation on '" + gameObject().name() + "': no clip named '" + std::string(name) + "'");
+        Log::Warning("Animation on '" + object().name() + "': no clip named '" + std::string(name) + "'");
         return false;
     }
     _playing = i;
@@ -81,7 +81,7 @@ void Animation::Update(float dt) {
         _checked = true;
         for (auto& e : entries)
             for (auto& ev : e.clip->events)
-                if (!AnimationEvent::HasReceiver(gameObject(), ev.functionName))
+                if (!AnimationEvent::HasReceiver(object(), ev.functionName))
                     Log::Error("Animation on '" + transform().Path() + "': clip '" + e.name + "': the event '" +
                                ev.functionName + "' names a method that no behaviour of the object has");
     }
@@ -99,7 +99,7 @@ void Animation::Update(float dt) {
     Ref<AnimationClip> keep(&c);
     for (const AnimationEvent* e : events) {
         if (!isActiveAndEnabled() || IsDestroying() || !keep) break;
-        AnimationEvent::Dispatch(gameObject(), *e);
+        AnimationEvent::Dispatch(object(), *e);
     }
 }
 

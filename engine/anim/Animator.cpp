@@ -82,7 +82,7 @@ void Animator::CheckEvents() {
     for (auto& l : c->layers)
         for (auto& s : l.states)
             for (auto& e : s.events)
-                if (!AnimationEvent::HasReceiver(gameObject(), e.functionName))
+                if (!AnimationEvent::HasReceiver(object(), e.functionName))
                     Log::Error("Animator on '" + transform().Path() + "': controller '" +
                                (c->resourcePath().empty() ? c->name() : c->resourcePath()) + "': layer '" + l.name +
                                "': state '" + s.name + "': the event '" + e.functionName + "' at " +
@@ -104,7 +104,7 @@ int Animator::ParamIndex(int hash, std::string_view name, AnimatorControllerPara
     const std::string label = name.empty() ? "hash " + std::to_string(hash) : "'" + std::string(name) + "'";
     if (std::find(_warned.begin(), _warned.end(), label) == _warned.end()) {
         _warned.push_back(label);
-        Log::Warning("Animator on '" + gameObject().name() + "': parameter " + label +
+        Log::Warning("Animator on '" + object().name() + "': parameter " + label +
                      (i >= 0 ? " is not a " + EnumName(type) : std::string(" does not exist")));
     }
     return -1;
@@ -148,7 +148,7 @@ bool Animator::ResolveLayer(int hash, int& layer, int& state, const char* what) 
     } else if (c && layer < static_cast<int>(_layers.size())) {
         if ((state = c->FindState(layer, hash)) >= 0) return true;
     }
-    Log::Warning(std::string("Animator on '") + gameObject().name() + "': " + what + ": no state with hash " +
+    Log::Warning(std::string("Animator on '") + object().name() + "': " + what + ": no state with hash " +
                  std::to_string(hash) + (layer >= 0 ? " on layer " + std::to_string(layer) : std::string()));
     return false;
 }
@@ -169,7 +169,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
         }
     }
     if (!found) {
-        Log::Warning("Animator on '" + gameObject().name() + "': Play: no state '" + std::string(state) + "'" +
+        Log::Warning("Animator on '" + object().name() + "': Play: no state '" + std::string(state) + "'" +
                      (layer >= 0 ? " on layer " + std::to_string(layer) : std::string()));
         return;
     }
@@ -280,7 +280,7 @@ float Animator::GetLayerWeight(int layer) const {
 
 void Animator::SetLayerWeight(int layer, float weight) {
     if (layer < 0 || layer >= static_cast<int>(_layers.size())) {
-        Log::Warning("Animator on '" + gameObject().name() + "': no layer " + std::to_string(layer));
+        Log::Warning("Animator on '" + object().name() + "': no layer " + std::to_string(layer));
         return;
     }
     _layers[static_cast<std::size_t>(layer)].weight = std::clamp(weight, 0.f, 1.f);
@@ -379,7 +379,7 @@ void Animator::Update(float dt) {
     // Events run after the step, so what they change applies from the next frame.
     for (const AnimationEvent* e : events) {
         if (!isActiveAndEnabled() || IsDestroying()) break;
-        AnimationEvent::Dispatch(gameObject(), *e);
+        AnimationEvent::Dispatch(object(), *e);
     }
 }
 

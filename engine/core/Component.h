@@ -17,7 +17,7 @@ public:
     static constexpr const char* kTypeName = "engine.Component";
     const TypeInfo* Type() const override { return TypeOf<Component>(); }
 
-    Object& gameObject() const { return *_object; }
+    Object& object() const { return *_object; }
     Transform& transform() const;
     const std::string& name() const;
     const std::string& tag() const;

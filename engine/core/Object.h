@@ -81,7 +81,7 @@ public:
         if (!includeInactive && !_activeInHierarchy) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
         for (auto* child : _transform->children())
-            if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+            if (auto* t = child->object().GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
     template <class T>
@@ -93,7 +93,7 @@ public:
     template <class T>
     T* GetComponentInParent() const {
         for (const Transform* t = _transform; t; t = t->parent())
-            if (auto* c = t->gameObject().GetComponent<T>()) return c;
+            if (auto* c = t->object().GetComponent<T>()) return c;
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
@@ -108,7 +108,7 @@ private:
         if (!includeInactive && !_activeInHierarchy) return;
         for (auto* t : GetComponents<T>()) out.push_back(t);
         for (auto* child : _transform->children())
-            child->gameObject().CollectInChildren(out, includeInactive);
+            child->object().CollectInChildren(out, includeInactive);
     }
 
     World* _world;

@@ -18,7 +18,7 @@ public:
     int handle() const { return _handle; }
     bool isLoaded() const { return _live; }
     int rootCount() const { return static_cast<int>(_roots.size()); }
-    std::vector<Object*> GetRootGameObjects() const { return _roots; }
+    std::vector<Object*> GetRootObjects() const { return _roots; }
 
 private:
     friend class World;

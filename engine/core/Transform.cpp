@@ -106,7 +106,7 @@ Transform* Transform::Find(std::string_view path) const {
         if (step.empty()) continue;
         const Transform* next = nullptr;
         for (auto* c : t->_children) {
-            if (c->gameObject().name() == step) {
+            if (c->object().name() == step) {
                 next = c;
                 break;
             }
@@ -130,9 +130,9 @@ int Transform::GetSiblingIndex() const {
         auto& list = _parent->_children;
         return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
     }
-    if (Scene* s = gameObject().scene()) {
+    if (Scene* s = object().scene()) {
         auto& roots = s->_roots;
-        return static_cast<int>(std::find(roots.begin(), roots.end(), &gameObject()) - roots.begin());
+        return static_cast<int>(std::find(roots.begin(), roots.end(), &object()) - roots.begin());
     }
     return 0;
 }
@@ -150,7 +150,7 @@ void MoveWithin(std::vector<T>& list, T item, int index) {
 
 void Transform::SetSiblingIndex(int index) {
     if (_parent) MoveWithin(_parent->_children, this, index);
-    else if (Scene* s = gameObject().scene()) MoveWithin(s->_roots, &gameObject(), index);
+    else if (Scene* s = object().scene()) MoveWithin(s->_roots, &object(), index);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -158,11 +158,11 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     if (parent && parent->IsChildOf(*this)) {
-        Log::Error("SetParent: '" + gameObject().name() + "' cannot become a child of its own descendant '" +
-                   parent->gameObject().name() + "'");
+        Log::Error("SetParent: '" + object().name() + "' cannot become a child of its own descendant '" +
+                   parent->object().name() + "'");
         return;
     }
-    Object& self = gameObject();
+    Object& self = object();
     glm::vec3 worldPos = position();
     glm::quat worldRot = rotation();
     glm::vec3 worldScale = lossyScale();
@@ -199,8 +199,8 @@ void Transform::DetachChildren() {
 }
 
 std::string Transform::Path() const {
-    std::string path = gameObject().name();
-    for (const Transform* t = _parent; t; t = t->_parent) path = t->gameObject().name() + "/" + path;
+    std::string path = object().name();
+    for (const Transform* t = _parent; t; t = t->_parent) path = t->object().name() + "/" + path;
     return path;
 }
 

@@ -20,9 +20,9 @@ void Guarded(const char* step, const Component& c, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Log::Exception(std::string(step) + " of '" + c.gameObject().name() + "' threw: " + e.what());
+        Log::Exception(std::string(step) + " of '" + c.object().name() + "' threw: " + e.what());
     } catch (...) {
-        Log::Exception(std::string(step) + " of '" + c.gameObject().name() + "' threw an unknown exception");
+        Log::Exception(std::string(step) + " of '" + c.object().name() + "' threw an unknown exception");
     }
 }
 
@@ -167,9 +167,9 @@ void World::RunPass(std::vector<Behaviour*>& list, unsigned skipFlag, void (Beha
         try {
             (b->*step)();
         } catch (const std::exception& e) {
-            Log::Exception(std::string("'") + b->gameObject().name() + "' threw: " + e.what());
+            Log::Exception(std::string("'") + b->object().name() + "' threw: " + e.what());
         } catch (...) {
-            Log::Exception(std::string("'") + b->gameObject().name() + "' threw an unknown exception");
+            Log::Exception(std::string("'") + b->object().name() + "' threw an unknown exception");
         }
         if (b->_skip & skipFlag) {
             list[i] = nullptr;
@@ -222,12 +222,12 @@ void World::Wake(std::vector<Behaviour*> behaviours) {
     std::stable_sort(behaviours.begin(), behaviours.end(),
                      [](const Behaviour* a, const Behaviour* b) { return a->_order < b->_order; });
     for (Behaviour* b : behaviours) {
-        if (b->_dead || b->IsDestroying() || !b->gameObject().activeInHierarchy()) continue;
+        if (b->_dead || b->IsDestroying() || !b->object().activeInHierarchy()) continue;
         if (!b->_awoken) {
             b->_awoken = true;
             Guarded("Awake", *b, [&] { b->Awake(); });
         }
-        if (b->_enabled && !b->_running && !b->_dead && b->gameObject().activeInHierarchy()) Enable(*b);
+        if (b->_enabled && !b->_running && !b->_dead && b->object().activeInHierarchy()) Enable(*b);
     }
 }
 
@@ -251,8 +251,8 @@ void World::OnAttached(Component& c) {
     c.OnAttached();
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         b->_order = ExecutionOrderOf(b->Type());
-        if (c.gameObject().activeInHierarchy()) Wake({b});
-    } else if (c.gameObject().activeInHierarchy()) {
+        if (c.object().activeInHierarchy()) Wake({b});
+    } else if (c.object().activeInHierarchy()) {
         c.OnActiveChanged(true);
     }
 }
@@ -261,7 +261,7 @@ void World::SetEnabled(Behaviour& b, bool on) {
     if (b._enabled == on) return;
     b._enabled = on;
     if (on) {
-        if (b._awoken && !b._running && b.gameObject().activeInHierarchy() && !b.IsDestroying()) Enable(b);
+        if (b._awoken && !b._running && b.object().activeInHierarchy() && !b.IsDestroying()) Enable(b);
     } else if (b._running) {
         Disable(b);
     }
@@ -269,7 +269,7 @@ void World::SetEnabled(Behaviour& b, bool on) {
 
 void World::CollectSubtree(Object& o, std::vector<Object*>& out) const {
     out.push_back(&o);
-    for (auto* child : o._transform->_children) CollectSubtree(child->gameObject(), out);
+    for (auto* child : o._transform->_children) CollectSubtree(child->object(), out);
 }
 
 void World::RefreshActive(Object& root) {
@@ -278,7 +278,7 @@ void World::RefreshActive(Object& root) {
     // Flags first, for the whole subtree, so callbacks see a consistent hierarchy.
     std::vector<Object*> goingOn, goingOff;
     for (Object* o : subtree) {
-        bool parentActive = o->_transform->_parent ? o->_transform->_parent->gameObject()._activeInHierarchy
+        bool parentActive = o->_transform->_parent ? o->_transform->_parent->object()._activeInHierarchy
                                                    : (o->_scene && o->_scene->_live && !o->_scene->_hidden);
         bool now = o->_activeSelf && parentActive && !o->_destroyed;
         if (now == o->_activeInHierarchy) continue;
@@ -312,7 +312,7 @@ void World::SetActive(Object& o, bool active) {
 }
 
 void World::Reparented(Object& o, Scene* oldScene) {
-    Scene* scene = o._transform->_parent ? o._transform->_parent->gameObject()._scene : oldScene;
+    Scene* scene = o._transform->_parent ? o._transform->_parent->object()._scene : oldScene;
     if (scene != o._scene) {
         std::vector<Object*> subtree;
         CollectSubtree(o, subtree);
@@ -341,7 +341,7 @@ void World::MakeLive(Scene& scene) {
     for (Object* root : scene._roots) CollectSubtree(*root, all);
     std::vector<Behaviour*> wake;
     for (Object* o : all) {
-        bool parentActive = o->_transform->_parent ? o->_transform->_parent->gameObject()._activeInHierarchy : true;
+        bool parentActive = o->_transform->_parent ? o->_transform->_parent->object()._activeInHierarchy : true;
         o->_activeInHierarchy = o->_activeSelf && parentActive;
         if (!o->_activeInHierarchy) continue;
         for (auto& c : o->_components) {
@@ -395,7 +395,7 @@ Scene* World::FindScene(std::string_view name) const {
 }
 
 void World::DontDestroyOnLoad(Object& object) {
-    Object& root = object._transform->root().gameObject();
+    Object& root = object._transform->root().object();
     if (&root != &object) Log::Warning("DontDestroyOnLoad only works for root objects; '" + object._name + "' is kept with its root");
     if (root._scene == _dontDestroy) return;
     if (root._scene) {
@@ -422,121 +422,6 @@ Object& World::CreateObject(std::string name, Scene* scene) {
     return ref;
 }
 
-Object& World::CloneTree(const Object& original, CloneContext& ctx,
-                         std::vector<std::pair<const Component*, Component*>>& pairs) {
-    auto o = std::unique_ptr<Object>(new Object(*this, original._name));
-    Object& copy = *o;
-    _objects.emplace(copy.InstanceId(), std::move(o));
-    copy._layer = original._layer;
-    copy._tag = original._tag;
-    copy._activeSelf = original._activeSelf;
-    copy._activeInHierarchy = false;
-    if (const TypeInfo* tt = original._transform->Type(); tt && tt != TypeOf<Transform>() && tt->create) {
-        std::unique_ptr<Tracked> made = tt->create();
-        if (auto* t = dynamic_cast<Transform*>(made.get())) {
-            made.release();
-            copy.ReplaceTransform(std::unique_ptr<Transform>(t));
-            CopyFields(tt->fields, copy._transform, original._transform, ctx);
-        }
-    }
-    copy._transform->_localPosition = original._transform->_localPosition;
-    copy._transform->_localRotation = original._transform->_localRotation;
-    copy._transform->_localScale = original._transform->_localScale;
-    ctx.map[const_cast<Object*>(&original)] = &copy;
-    ctx.map[original._transform] = copy._transform;
-    for (std::size_t i = 1; i < original._components.size(); ++i) {
-        const Component* src = original._components[i].get();
-        if (src->IsDestroying()) continue;
-        const TypeInfo* type = src->Type();
-        if (!type || !type->create) {
-            Log::Error("Instantiate: a component of '" + original._name + "' has no registered type and was left out");
-            continue;
-        }
-        std::unique_ptr<Tracked> made = type->create();
-        auto* c = dynamic_cast<Component*>(made.get());
-        if (!c) continue;
-        made.release();
-        c->_object = &copy;
-        copy._components.push_back(std::unique_ptr<Component>(c));
-        ctx.map[const_cast<Component*>(src)] = c;
-        pairs.emplace_back(src, c);
-    }
-    for (Transform* child : original._transform->_children) {
-        Object& childCopy = CloneTree(child->gameObject(), ctx, pairs);
-        childCopy._transform->_parent = copy._transform;
-        copy._transform->_children.push_back(childCopy._transform);
-    }
-    return copy;
-}
-
-Object& World::CloneAndPlace(const Object& original, Transform* parent, CloneContext& ctx,
-                             const std::function<void(Object& copy, Scene& scene)>& place) {
-    std::vector<std::pair<const Component*, Component*>> pairs;
-    Object& copy = CloneTree(original, ctx, pairs);
-    copy._name += "(Clone)";
-    for (auto& [src, dst] : pairs) {
-        CopyFields(src->Type()->fields, dst, src, ctx);
-        if (auto* sb = dynamic_cast<const Behaviour*>(src)) static_cast<Behaviour*>(dst)->_enabled = sb->_enabled;
-    }
-    Scene* scene = parent ? parent->gameObject()._scene : (_active ? _active : _dontDestroy);
-    std::vector<Object*> subtree;
-    CollectSubtree(copy, subtree);
-    for (Object* o : subtree) o->_scene = scene;
-    place(copy, *scene);
-    for (auto& [src, dst] : pairs) {
-        if (auto* b = dynamic_cast<Behaviour*>(dst)) b->_order = ExecutionOrderOf(b->Type());
-        dst->OnAttached();
-    }
-    RefreshActive(copy);
-    return copy;
-}
-
-Object& World::Instantiate(const Object& original, Transform* parent, bool worldPositionStays) {
-    CloneContext ctx;
-    return CloneAndPlace(original, parent, ctx, [&](Object& copy, Scene& scene) {
-        if (parent && !worldPositionStays) {
-            copy._transform->_parent = parent;
-            parent->_children.push_back(copy._transform);
-            return;
-        }
-        // A root at the template's pose, moved under the parent keeping that pose.
-        scene._roots.push_back(&copy);
-        if (parent) copy._transform->SetParent(parent, true);
-    });
-}
-
-Object& World::Instantiate(const Object& original, const glm::vec3& position, const glm::quat& rotation,
-                           Transform* parent) {
-    CloneContext ctx;
-    // Placed before it wakes, so Awake sees the final pose.
-    return CloneAndPlace(original, parent, ctx, [&](Object& copy, Scene& scene) {
-        if (parent) {
-            copy._transform->_parent = parent;
-            parent->_children.push_back(copy._transform);
-        } else {
-            scene._roots.push_back(&copy);
-        }
-        copy._transform->SetPosition(position);
-        copy._transform->SetRotation(rotation);
-    });
-}
-
-Component& World::InstantiateComponent(const Component& original, Transform* parent) {
-    CloneContext ctx;
-    Object& copy = CloneAndPlace(original.gameObject(), parent, ctx, [&](Object& c, Scene& scene) {
-        if (parent) {
-            c._transform->_parent = parent;
-            parent->_children.push_back(c._transform);
-        } else {
-            scene._roots.push_back(&c);
-        }
-    });
-    auto* mapped = dynamic_cast<Component*>(ctx.Map(const_cast<Component*>(&original)));
-    if (!mapped || mapped == &original)
-        throw std::logic_error("Instantiate: the component of '" + copy.name() + "' has no registered type to copy");
-    return *mapped;
-}
-
 void World::Destroy(Object& object, float delay) {
     if (object._destroyed) return;
     if (delay <= 0) {
@@ -552,7 +437,7 @@ void World::Destroy(Object& object, float delay) {
 
 void World::Destroy(Component& component, float delay) {
     if (dynamic_cast<Transform*>(&component)) {
-        Log::Error("Destroy: the transform of '" + component.gameObject().name() +
+        Log::Error("Destroy: the transform of '" + component.object().name() +
                    "' cannot be destroyed on its own; destroy the object instead");
         return;
     }
@@ -644,7 +529,7 @@ void World::DestroyObjectNow(Object& o) {
 }
 
 void World::DestroyComponentNow(Component& c) {
-    Object& o = c.gameObject();
+    Object& o = c.object();
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (b) {
         if (b->_running) Disable(*b);
@@ -663,52 +548,6 @@ void World::DestroyComponentNow(Component& c) {
             break;
         }
     }
-}
-
-Object* World::Find(std::string_view nameOrPath) const {
-    if (!nameOrPath.empty() && nameOrPath.front() == '/') {
-        std::string_view path = nameOrPath.substr(1);
-        auto slash = path.find('/');
-        std::string_view rootName = path.substr(0, slash);
-        std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        for (auto& s : _scenes) {
-            if (!s->_live || s->_hidden) continue;
-            for (Object* r : s->_roots) {
-                if (r->_name != rootName) continue;
-                Transform* t = r->_transform->Find(rest);
-                if (t && t->gameObject()._activeInHierarchy) return &t->gameObject();
-            }
-        }
-        return nullptr;
-    }
-    if (nameOrPath.find('/') != std::string_view::npos) {
-        for (Object* o : AllObjects()) {
-            if (!o->_activeInHierarchy) continue;
-            Transform* t = o->_transform->Find(nameOrPath.substr(nameOrPath.find('/') + 1));
-            if (o->_name == nameOrPath.substr(0, nameOrPath.find('/')) && t && t->gameObject()._activeInHierarchy)
-                return &t->gameObject();
-        }
-        return nullptr;
-    }
-    for (Object* o : AllObjects())
-        if (o->_activeInHierarchy && o->_name == nameOrPath) return o;
-    return nullptr;
-}
-
-std::vector<Object*> World::FindWithTag(std::string_view tag) const {
-    std::vector<Object*> out;
-    for (Object* o : AllObjects())
-        if (o->_activeInHierarchy && o->_tag == tag) out.push_back(o);
-    return out;
-}
-
-std::vector<Object*> World::AllObjects() const {
-    std::vector<Object*> out;
-    for (auto& s : _scenes) {
-        if (!s->_live || s->_hidden) continue;
-        for (Object* r : s->_roots) CollectSubtree(*r, out);
-    }
-    return out;
 }
 
 // ---- Application --------------------------------------------------------------------------

@@ -42,7 +42,7 @@ void ParticleSystem::OnActiveChanged(bool on) {
 
 std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) {
     if (!withChildren) return {this};
-    return gameObject().GetComponentsInChildren<ParticleSystem>(true);
+    return object().GetComponentsInChildren<ParticleSystem>(true);
 }
 
 float ParticleSystem::NextFloat() {

@@ -18,7 +18,7 @@ bool NavFollow::HasArrived(const Transform& actor, const Transform& target) {
 }
 
 bool NavFollow::TargetLayerIs(const Transform& target, std::string_view layerName) {
-    return LayerMask::LayerToName(target.gameObject().layer()) == layerName;
+    return LayerMask::LayerToName(target.object().layer()) == layerName;
 }
 
 }  // namespace engine

@@ -66,7 +66,7 @@ void NavMeshAgent::SetIsStopped(bool stopped) { _isStopped = stopped; }
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
     if (_nav) _nav->Sync();
     if (!_nav || _crowdIndex < 0) {
-        Log::Warning("NavMeshAgent '" + gameObject().name() +
+        Log::Warning("NavMeshAgent '" + object().name() +
                      "': SetDestination needs an enabled agent that stands on a navigation mesh");
         return false;
     }

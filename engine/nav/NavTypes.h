@@ -1,5 +1,5 @@
 #pragma once
-// Small shared types of the navigation folder, and its type registration.
+// Small shared types of the navigation folder.
 #include "engine/core/EnumName.h"
 
 namespace engine {
@@ -9,8 +9,6 @@ namespace engine {
 // walkable area, or a request without a navigation mesh, is invalid.
 enum class NavMeshPathStatus { PathComplete = 0, PathPartial = 1, PathInvalid = 2 };
 
-// Registers NavMeshSurface, NavMeshObstacle and NavMeshAgent.
-void RegisterNavTypes();
 
 }  // namespace engine
 

@@ -233,7 +233,7 @@ bool NavWorld::Bake() {
     if (_surfaces.empty()) return false;
     NavBakeResult r = NavMeshBaker::Bake(boxes, _surfaces.front()->settings);
     if (!r.mesh) {
-        Log::Warning("NavMeshSurface '" + _surfaces.front()->gameObject().name() + "': nothing baked: " + r.error);
+        Log::Warning("NavMeshSurface '" + _surfaces.front()->object().name() + "': nothing baked: " + r.error);
         return false;
     }
     _mesh = r.mesh;

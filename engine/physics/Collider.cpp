@@ -14,7 +14,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnActiveChanged(bool on) {
-    if (on) PhysicsScene::For(gameObject().world()).Add(*this);
+    if (on) PhysicsScene::For(object().world()).Add(*this);
     else if (auto scene = _scene.lock()) scene->Remove(*this);
 }
 

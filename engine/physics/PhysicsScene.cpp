@@ -134,14 +134,14 @@ void PhysicsScene::Reattach() {
     std::unordered_map<const Object*, int> byObject;
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         _bodies[i].slots.clear();
-        byObject.emplace(&_bodies[i].rigidbody->gameObject(), static_cast<int>(i));
+        byObject.emplace(&_bodies[i].rigidbody->object(), static_cast<int>(i));
     }
     for (std::size_t slot = 0; slot < _entries.size(); ++slot) {
         Entry& e = _entries[slot];
         if (!e.collider) continue;
         e.body = -1;
         for (const Transform* t = &e.collider->transform(); t; t = t->parent()) {
-            auto it = byObject.find(&t->gameObject());
+            auto it = byObject.find(&t->object());
             if (it != byObject.end()) {
                 e.body = it->second;
                 _bodies[it->second].slots.push_back(static_cast<int>(slot));
@@ -261,14 +261,14 @@ void PhysicsScene::ResolveContacts(Body& body, glm::vec3& v, const glm::bvec3& f
         for (int slot : body.slots) {
             Entry& self = _entries[slot];
             if (self.collider->isTrigger()) continue;
-            int layer = self.collider->gameObject().layer();
+            int layer = self.collider->object().layer();
             ++_stamp;
             _grid.Query(self.bounds, [&](int other) {
                 Entry& o = _entries[other];
                 if (o.stamp == _stamp || !o.collider) return;
                 o.stamp = _stamp;
                 if (o.body >= 0 || o.collider->isTrigger()) return;
-                if (!Collide(layer, o.collider->gameObject().layer()) || !self.bounds.Intersects(o.bounds)) return;
+                if (!Collide(layer, o.collider->object().layer()) || !self.bounds.Intersects(o.bounds)) return;
                 auto c = Shape::Penetration(self.shape, o.shape);
                 if (c && c->depth > kSkin && (!deepest || c->depth > deepest->depth)) deepest = c;
             });
@@ -290,7 +290,7 @@ std::vector<PhysicsScene::Pair> PhysicsScene::FindPairs() {
             Entry& self = _entries[slot];
             Collider& sc = *self.collider;
             if (!sc.isActiveAndEnabled()) continue;
-            int layer = sc.gameObject().layer();
+            int layer = sc.object().layer();
             bool selfTrigger = sc.isTrigger();
             ++_stamp;
             _grid.Query(self.bounds, [&](int other) {
@@ -299,7 +299,7 @@ std::vector<PhysicsScene::Pair> PhysicsScene::FindPairs() {
                 o.stamp = _stamp;
                 if (o.body == static_cast<int>(bi)) return;
                 if (!selfTrigger && !o.collider->isTrigger()) return;
-                if (!Collide(layer, o.collider->gameObject().layer()) || !self.bounds.Intersects(o.bounds)) return;
+                if (!Collide(layer, o.collider->object().layer()) || !self.bounds.Intersects(o.bounds)) return;
                 if (!Shape::Overlaps(self.shape, o.shape)) return;
                 Pair p;
                 if (self.serial < o.serial) p = Pair{self.serial, o.serial, slot, other};
@@ -322,9 +322,9 @@ void PhysicsScene::Deliver(Notice kind, const Pair& pair) {
     auto sendSide = [&](int slot, std::uint64_t serial, int otherSlot, std::uint64_t otherSerial) {
         if (!Alive(slot, serial) || !Alive(otherSlot, otherSerial)) return;
         Collider& self = *_entries[slot].collider;
-        Object& own = self.gameObject();
+        Object& own = self.object();
         int body = _entries[slot].body;
-        Object* bodyObject = body >= 0 ? &_bodies[body].rigidbody->gameObject() : nullptr;
+        Object* bodyObject = body >= 0 ? &_bodies[body].rigidbody->object() : nullptr;
         Send(kind, own, *_entries[otherSlot].collider);
         if (bodyObject && bodyObject != &own && Alive(slot, serial) && Alive(otherSlot, otherSerial))
             Send(kind, *bodyObject, *_entries[otherSlot].collider);
@@ -364,7 +364,7 @@ std::optional<RaycastHit> PhysicsScene::Raycast(const Ray& ray, float maxDistanc
     float limit = maxDistance;
     for (auto& e : _entries) {
         if (!e.collider) continue;
-        int layer = e.collider->gameObject().layer();
+        int layer = e.collider->object().layer();
         if (!((static_cast<unsigned>(layerMask) >> layer) & 1u)) continue;
         if (e.collider->isTrigger() && !queryTriggers) continue;
         auto hit = e.shape.Raycast(ray.origin, ray.direction, limit);
@@ -386,7 +386,7 @@ std::vector<Collider*> PhysicsScene::SphereOverlap(const glm::vec3& center, floa
         Entry& e = _entries[slot];
         if (e.stamp == _stamp || !e.collider) return;
         e.stamp = _stamp;
-        int layer = e.collider->gameObject().layer();
+        int layer = e.collider->object().layer();
         if (!((static_cast<unsigned>(layerMask) >> layer) & 1u)) return;
         if (e.collider->isTrigger() && !queryTriggers) return;
         if (!box.Intersects(e.bounds) || !Shape::Overlaps(probe, e.shape)) return;

@@ -1,5 +1,5 @@
 #pragma once
-// Small types of the physics folder, and the registration of its component types.
+// Small types of the physics folder.
 #include "engine/core/Reflect.h"
 
 namespace engine {
@@ -25,8 +25,6 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
     return (static_cast<int>(set) & static_cast<int>(flag)) == static_cast<int>(flag);
 }
 
-// Registers every physics component type (colliders, rigid bodies).
-void RegisterPhysicsTypes();
 
 }  // namespace engine
 

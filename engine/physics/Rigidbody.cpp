@@ -14,7 +14,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnActiveChanged(bool active) {
-    if (active) PhysicsScene::For(gameObject().world()).Add(*this);
+    if (active) PhysicsScene::For(object().world()).Add(*this);
     else if (auto scene = _scene.lock()) scene->Remove(*this);
 }
 

@@ -291,7 +291,7 @@ SceneLoader::Result SceneLoader::Build(World& world, Scene& scene, const Json& d
                 ctx.Fail("no such member of an object");
             }
         ctx.field.clear();
-        std::string name = "GameObject";
+        std::string name = "Object";
         if (auto n = o.find("name"); n != o.end()) {
             ctx.field = "name";
             if (n->is_string()) name = n->get<std::string>();

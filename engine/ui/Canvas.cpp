@@ -16,7 +16,7 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
     for (Transform* t = transform().parent(); t; t = t->parent())
-        for (auto* c : t->gameObject().GetComponents<Canvas>())
+        for (auto* c : t->object().GetComponents<Canvas>())
             if (c->enabled()) root = c;
     return root;
 }

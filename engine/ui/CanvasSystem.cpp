@@ -150,7 +150,7 @@ private:
         if (auto* lg = slots.layoutGroup.Get(); Alive(lg)) lg->SetLayout();
         const TypeInfo* rectType = TypeOf<RectTransform>();
         for (Transform* child : rt.children()) {
-            if (!child->gameObject().activeSelf()) continue;
+            if (!child->object().activeSelf()) continue;
             // The registered type is a cheaper test than a dynamic cast on this hot path.
             auto* crt = rectType ? (child->Type() == rectType ? static_cast<RectTransform*>(child) : nullptr)
                                  : dynamic_cast<RectTransform*>(child);
@@ -189,7 +189,7 @@ void CanvasSystem::Unregister(Canvas& canvas) {
 
 RectTransform::Slots& CanvasSystem::SlotsOf(const RectTransform& rt) {
     RectTransform::Slots& s = rt._slots;
-    const auto& comps = rt.gameObject().components();
+    const auto& comps = rt.object().components();
     bool stale = s.componentCount != comps.size() || Stale(s.graphic) || Stale(s.canvas) || Stale(s.group) ||
                  Stale(s.mask) || Stale(s.layoutGroup) || Stale(s.layoutElement) || Stale(s.fitter);
     if (!stale) return s;
@@ -241,7 +241,7 @@ std::vector<RaycastResult> CanvasSystem::RaycastAll(glm::vec2 p) {
             if (it->clipped && !it->clip.Contains(p)) continue;
             if (!InQuad(it->corners, p)) continue;
             if (!IsAlive(it->graphic) || !it->graphic->isActiveAndEnabled()) continue;
-            out.push_back({&it->graphic->gameObject(), it->graphic, b->sortingOrder});
+            out.push_back({&it->graphic->object(), it->graphic, b->sortingOrder});
         }
     }
     return out;

@@ -10,7 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
-#include "engine/ui/Rect.h"
+#include "engine/core/Rect.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -44,9 +44,9 @@ bool Execute(Object* go, const std::function<void(I&)>& fn) {
 template <class I>
 Object* FindHandler(Object* go) {
     for (Transform* t = go ? &go->transform() : nullptr; t; t = t->parent()) {
-        for (auto& c : t->gameObject().components()) {
+        for (auto& c : t->object().components()) {
             auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (b && dynamic_cast<I*>(c.get()) && b->isActiveAndEnabled()) return &t->gameObject();
+            if (b && dynamic_cast<I*>(c.get()) && b->isActiveAndEnabled()) return &t->object();
         }
     }
     return nullptr;
@@ -90,7 +90,7 @@ Object* EventSystem::ObjectUnder(glm::vec2 p) const {
     return nullptr;
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+bool EventSystem::IsPointerOverObject(int pointerId) const {
     auto it = _pointers.find(pointerId);
     if (it != _pointers.end()) return it->second.pointerCurrentRaycast.Get() != nullptr;
     return pointerId == -1 && CanvasSystem::Raycast(Input::mousePosition()).object != nullptr;

@@ -36,7 +36,7 @@ public:
 
     // The object the pointer is over (UI first, then the world raycaster), or nullptr.
     Object* ObjectUnder(glm::vec2 screenPoint) const;
-    bool IsPointerOverGameObject(int pointerId = -1) const;
+    bool IsPointerOverObject(int pointerId = -1) const;
     std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint) const { return CanvasSystem::RaycastAll(screenPoint); }
 
     // Direct pointer events (the frame's routing uses them; taps and tests may too).

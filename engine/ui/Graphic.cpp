@@ -11,7 +11,7 @@ void Graphic::Reflect(TypeBuilder<Graphic>& t) {
 
 Canvas* Graphic::canvas() const {
     for (const Transform* t = &transform(); t; t = t->parent())
-        for (auto* c : t->gameObject().GetComponents<Canvas>())
+        for (auto* c : t->object().GetComponents<Canvas>())
             if (c->enabled()) return c;
     return nullptr;
 }

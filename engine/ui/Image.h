@@ -5,7 +5,7 @@
 // size in pixels scaled by the canvas's reference pixels per unit over the sprite's.
 // The override sprite, when set, is shown instead of the sprite.
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/UiEnums.h"
 
 namespace engine::ui {

@@ -12,7 +12,7 @@ void LayoutGroup::Reflect(TypeBuilder<LayoutGroup>& t) {
 std::vector<RectTransform*> LayoutGroup::RectChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* c : transform().children()) {
-        if (!c->gameObject().activeSelf()) continue;
+        if (!c->object().activeSelf()) continue;
         auto* rt = dynamic_cast<RectTransform*>(c);
         if (!rt || LayoutUtility::IgnoresLayout(*rt)) continue;
         out.push_back(rt);

@@ -2,8 +2,8 @@
 // A texture drawn in its rect through a window of it (uvRect, in shares of the texture; a
 // negative width or height flips it). Its preferred size is the texture's size times the window's.
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Rect.h"
-#include "engine/ui/Texture2D.h"
+#include "engine/core/Rect.h"
+#include "engine/assets/Texture2D.h"
 
 namespace engine::ui {
 

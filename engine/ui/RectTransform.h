@@ -13,7 +13,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Rect.h"
+#include "engine/core/Rect.h"
 #include "engine/ui/UiEnums.h"
 
 namespace engine::ui {

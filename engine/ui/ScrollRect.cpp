@@ -169,7 +169,7 @@ void ScrollRect::OnScroll(PointerEventData& e) {
 void ScrollRect::LateUpdate() {
     RectTransform* c = _content.Get();
     if (!c) return;
-    float dt = static_cast<float>(gameObject().world().time().unscaledDeltaTime);
+    float dt = static_cast<float>(object().world().time().unscaledDeltaTime);
     if (dt <= 0.f) return;
     glm::vec2 offset = CalculateOffset(glm::vec2(0.f));
     if (!_dragging && (offset != glm::vec2(0.f) || _velocity != glm::vec2(0.f))) {

@@ -11,7 +11,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/Rect.h"
+#include "engine/core/Rect.h"
 #include "engine/ui/UiBehaviour.h"
 #include "engine/ui/UiEnums.h"
 

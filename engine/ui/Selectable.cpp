@@ -8,7 +8,7 @@ namespace engine::ui {
 bool Selectable::IsInteractable() const {
     if (!_interactable) return false;
     for (const Transform* t = &transform(); t; t = t->parent()) {
-        for (auto* g : t->gameObject().GetComponents<CanvasGroup>()) {
+        for (auto* g : t->object().GetComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
             if (!g->interactable()) return false;
             if (g->ignoreParentGroups()) return true;

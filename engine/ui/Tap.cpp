@@ -23,7 +23,7 @@ bool Tap(World& world, std::string_view objectPath, std::string& error) {
     CanvasSystem::Update();
     bool onCanvas = false;
     for (const Transform* t = rt; t && !onCanvas; t = t->parent())
-        for (auto* c : t->gameObject().GetComponents<Canvas>())
+        for (auto* c : t->object().GetComponents<Canvas>())
             if (c->isActiveAndEnabled() && c->rootCanvas()->renderMode() != RenderMode::WorldSpace) onCanvas = true;
     if (!onCanvas) {
         error = "tap: '" + std::string(objectPath) + "' is not on an enabled screen-space canvas";

@@ -6,7 +6,7 @@
 // Without a font it measures with a default font's metrics.
 #include <string>
 
-#include "engine/ui/Font.h"
+#include "engine/assets/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiEnums.h"
 

@@ -4,8 +4,8 @@
 
 namespace engine::ui {
 
-void UiBehaviour::OnAttached() { gameObject().UseTransform<RectTransform>(); }
+void UiBehaviour::OnAttached() { object().UseTransform<RectTransform>(); }
 
-RectTransform& UiBehaviour::rectTransform() const { return gameObject().UseTransform<RectTransform>(); }
+RectTransform& UiBehaviour::rectTransform() const { return object().UseTransform<RectTransform>(); }
 
 }  // namespace engine::ui

@@ -3,7 +3,7 @@
 // (headless the project settings' configured size; the window sets its own).
 #include <glm/glm.hpp>
 
-#include "engine/ui/Rect.h"
+#include "engine/core/Rect.h"
 
 namespace engine::ui {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/UiTweens.h"
 
-#include "engine/anim/Tweening.h"
+#include "engine/tween/Tweening.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

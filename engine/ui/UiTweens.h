@@ -2,7 +2,7 @@
 // Tweens of UI values (each targets the component it changes, so destroying it ends the tween).
 #include <glm/glm.hpp>
 
-#include "engine/anim/ValueTween.h"
+#include "engine/tween/ValueTween.h"
 #include "engine/core/Color.h"
 
 namespace engine::ui {

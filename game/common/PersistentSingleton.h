@@ -15,7 +15,7 @@ public:
 protected:
     void Awake() override {
         Singleton<T>::Awake();
-        this->gameObject().world().DontDestroyOnLoad(this->gameObject());
+        this->object().world().DontDestroyOnLoad(this->object());
     }
 };
 

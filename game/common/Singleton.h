@@ -18,7 +18,7 @@ protected:
         T* current = StaticInstance<T>::Instance();
         if (current && static_cast<engine::Behaviour*>(current) != this) {
             _duplicate = true;
-            this->gameObject().world().Destroy(this->gameObject());
+            this->object().world().Destroy(this->object());
             return;
         }
         StaticInstance<T>::Awake();

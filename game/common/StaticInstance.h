@@ -28,7 +28,7 @@ protected:
     // Quit step.
     void OnApplicationQuit() override {
         Slot().Reset();
-        gameObject().world().Destroy(gameObject());
+        object().world().Destroy(object());
     }
 
     static engine::Ref<T>& Slot() { return engine::Statics::Get<State>().instance; }

@@ -1,6 +1,6 @@
 #include "game/common/Tweens.h"
 
-#include "engine/anim/Tweening.h"
+#include "engine/tween/Tweening.h"
 #include "engine/core/Object.h"
 
 namespace hospital {
@@ -34,7 +34,7 @@ void Tweens::ScaleDownAndDisappear(engine::Transform& t) {
         if (!ref) return;
         Tweening::Scale(*ref, 0.f, 0.2f).OnComplete([ref, original] {
             if (!ref) return;
-            ref->gameObject().SetActive(false);
+            ref->object().SetActive(false);
             ref->SetLocalScale(original);
         });
     });

@@ -5,7 +5,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 
 namespace hospital {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One option of a room upgrade level: its income factor, price and icon.
 #include "engine/core/Reflect.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 
 namespace hospital {
 

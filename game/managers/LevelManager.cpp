@@ -37,7 +37,7 @@ void LevelManager::Awake() {
     if (IsDuplicate()) return;
 
     if (auto* data = _currentLevelData.Get()) _levelIndex = data->LevelIndex;
-    else engine::Log::Warning("LevelManager on '" + gameObject().name() + "' has no level data; hospital number 0");
+    else engine::Log::Warning("LevelManager on '" + object().name() + "' has no level data; hospital number 0");
     const int last = Prefs::HasKey(kLastOpenedLevel) ? Prefs::GetInt(kLastOpenedLevel) : 1;
 
     if (Prefs::GetInt(kGameClosed, 0) == 1) {

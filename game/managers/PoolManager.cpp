@@ -22,7 +22,7 @@ void PoolManager::BuildIllnesses() {
     surgery.clear();
     const LevelPatientData* data = _levelPatientData.Get();
     if (!data) {
-        engine::Log::Warning("PoolManager on '" + gameObject().name() + "' has no patient data; the illness lists stay empty");
+        engine::Log::Warning("PoolManager on '" + object().name() + "' has no patient data; the illness lists stay empty");
         return;
     }
     for (int i = 0; i < static_cast<int>(data->Basic.size()); ++i)
@@ -34,12 +34,12 @@ void PoolManager::BuildIllnesses() {
 }
 
 void PoolManager::BuildPools() {
-    engine::World& world = gameObject().world();
+    engine::World& world = object().world();
     for (const ObjectToPool& entry : _poolsToCreate) {
         Pool& pool = _pools.emplace_back();
         const engine::Object* original = entry.Object.Get();
         if (!original) {
-            engine::Log::Warning("PoolManager on '" + gameObject().name() + "': a pool entry has no template");
+            engine::Log::Warning("PoolManager on '" + object().name() + "': a pool entry has no template");
             continue;
         }
         pool.PoolID = original->name();
@@ -75,7 +75,7 @@ engine::Object* PoolManager::GetObject(std::string_view poolID) {
     const engine::Object* original = _poolsToCreate[static_cast<std::size_t>(lastMatch)].Object.Get();
     if (!original) return nullptr;
     Pool& pool = _pools[static_cast<std::size_t>(lastMatch)];
-    engine::Object& copy = gameObject().world().Instantiate(*original);
+    engine::Object& copy = object().world().Instantiate(*original);
     copy.SetActive(true);
     pool.AddToPool(&copy);
     pool.SetInUse(pool.Objects.size() - 1, true);

@@ -29,11 +29,11 @@ SceneLoader* SceneLoader::Instance() { return engine::Statics::Get<State>().inst
 void SceneLoader::Awake() {
     auto& slot = engine::Statics::Get<State>().instance;
     if (slot && slot.Get() != this) {
-        gameObject().world().Destroy(gameObject());
+        object().world().Destroy(object());
         return;
     }
     slot.Reset(this);
-    gameObject().world().DontDestroyOnLoad(gameObject());
+    object().world().DontDestroyOnLoad(object());
 }
 
 void SceneLoader::ChangeLevel(int levelToLoad) { StartRoutine(LevelTransition(levelToLoad)); }

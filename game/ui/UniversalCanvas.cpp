@@ -23,11 +23,11 @@ UniversalCanvas* UniversalCanvas::Instance() { return engine::Statics::Get<State
 void UniversalCanvas::Awake() {
     auto& slot = engine::Statics::Get<State>().instance;
     if (slot && slot.Get() != this) {
-        gameObject().world().Destroy(gameObject());
+        object().world().Destroy(object());
         return;
     }
     slot.Reset(this);
-    gameObject().world().DontDestroyOnLoad(gameObject());
+    object().world().DontDestroyOnLoad(object());
 }
 
 void UniversalCanvas::DoTransition() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "corelib/CorelibTypes.h"
+#include "corelib/CorelibRegistration.h"
 #include "corelib/system/KSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Statics.h"

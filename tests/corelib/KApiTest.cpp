@@ -96,7 +96,7 @@ TEST_F(KApiTest, ArgumentsAndSilence) {
 TEST_F(KApiTest, CommandOfDestroyedServerCountsAsMissing) {
     auto& server = Make("SoundFX").AddComponent<corelib_test::Listener>();
     KApi::RegisterCommand("PlaySFX", Command::Owned(&server, [](const KApi::Args&) -> std::any { return {}; }));
-    world().Destroy(server.gameObject());
+    world().Destroy(server.object());
     Step();
     KApi::Execute("PlaySFX", "id", "click");
     EXPECT_EQ(Warnings(), (Strings{"KApi command not found <PlaySFX>"}));

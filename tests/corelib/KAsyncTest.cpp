@@ -168,7 +168,7 @@ TEST_F(KAsyncTest, CallbackOfDestroyedTargetNeverRuns) {
     auto& l = Make("L").AddComponent<corelib_test::Listener>();
     KAsync::DelayCall(Action::Bind(&l, &corelib_test::Listener::Hit), 2);
     KAsync::SetInterval(Action::Bind(&l, &corelib_test::Listener::Hit), 1, 0, "interval");
-    world().Destroy(l.gameObject());
+    world().Destroy(l.object());
     Step(4);
     EXPECT_EQ(corelib_test::Listener::totalHits, 0);
     EXPECT_TRUE(Warnings().empty());

@@ -172,7 +172,7 @@ TEST_F(KEventTest, SourceDispatchersAreCreatedOnUseAndDroppedWithTheirSource) {
     EXPECT_EQ(KEvent::SourceCount(), 1u);
     EXPECT_EQ(KEvent::Get(source, false)->Get("Nothing", false), nullptr);
 
-    world().Destroy(source.gameObject());
+    world().Destroy(source.object());
     Step();
     EXPECT_EQ(KEvent::SourceCount(), 0u);
 }
@@ -181,7 +181,7 @@ TEST_F(KEventTest, HandlerOfDestroyedTargetIsSkipped) {
     auto& l = Make("L").AddComponent<corelib_test::Listener>();
     KEvent::AddListener(ER_UPGRADE, H<>::Bind(&l, &corelib_test::Listener::Hit));
     KEvent::Dispatch(ER_UPGRADE);
-    world().Destroy(l.gameObject());
+    world().Destroy(l.object());
     Step();
     KEvent::Dispatch(ER_UPGRADE);
     EXPECT_EQ(corelib_test::Listener::totalHits, 1);

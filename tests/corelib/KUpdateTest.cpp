@@ -149,7 +149,7 @@ TEST_F(KUpdateTest, CallbackOfDestroyedTargetIsDroppedUnrun) {
     KUpdate::OnUpdate(hit);
     Step();
     EXPECT_EQ(l.hits, 1);
-    world().Destroy(l.gameObject());
+    world().Destroy(l.object());
     Step();  // still runs in the frame of Destroy; gone at its end
     Step();
     EXPECT_TRUE(KUpdate::updateQueue().queue().empty());
@@ -168,7 +168,7 @@ TEST_F(KUpdateTest, SecondKSystemDestroysItselfAndNotificationsSurviveAThrow) {
     EXPECT_EQ(after, 1);  // not doubled by the second instance, not stopped by the throw
     EXPECT_EQ(Warnings(), (Strings{"subscriber failed"}));
     EXPECT_FALSE(second);
-    EXPECT_EQ(system->gameObject().scene(), &world().DontDestroyScene());
+    EXPECT_EQ(system->object().scene(), &world().DontDestroyScene());
 }
 
 TEST(KUpdateWithoutSystem, NothingRunsAndRoutinesDoNotStart) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/anim/Tweening.h"
+#include "engine/tween/Tweening.h"
 #include "engine/io/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "game/common/SerializableDictionary.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Statics.h"
 #include "engine/scene/ProjectSettings.h"
-#include "sdk/HalvernTypes.h"
+#include "sdk/HalvernRegistration.h"
 #include "sdk/foundation/settings/BuildSetting.h"
 #include "tests/sdk/SdkFixture.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/Statics.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
-#include "sdk/HalvernTypes.h"
+#include "sdk/HalvernRegistration.h"
 #include "sdk/foundation/statics/DataBase.h"
 #include "sdk/foundation/statics/Helper.h"
 #include "sdk/foundation/statics/RemoteConfig.h"

@@ -108,8 +108,8 @@ void App::RegistDontDestroy() {
         engine::Log::Error("[Halvern.App.RegistDontDestroy] no app object exists yet");
         return;
     }
-    app->gameObject().SetActive(true);
-    app->gameObject().world().DontDestroyOnLoad(app->gameObject());
+    app->object().SetActive(true);
+    app->object().world().DontDestroyOnLoad(app->object());
 }
 
 void App::SetResolution(ResolutionType type) {
@@ -161,7 +161,7 @@ bool App::ClaimSingleton() {
         return true;
     }
     if (current == this) return true;
-    engine::Destroy(gameObject());
+    engine::Destroy(object());
     return false;
 }
 

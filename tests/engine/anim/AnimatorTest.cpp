@@ -6,7 +6,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorTypes.h"
+#include "engine/anim/AnimatorRegistration.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/WorldFixture.h"
@@ -187,8 +187,8 @@ TEST_F(AnimatorTest, UnknownParametersAndStatesWarnOnceAndChangeNothing) {
 TEST_F(AnimatorTest, DeactivatingResetsStatesAndParameters) {
     anim->SetFloat("moving", 3.f);
     anim->Play("Walk", 0);
-    anim->gameObject().SetActive(false);
-    anim->gameObject().SetActive(true);
+    anim->object().SetActive(false);
+    anim->object().SetActive(true);
     EXPECT_TRUE(In("Idle"));
     EXPECT_FLOAT_EQ(anim->GetFloat("moving"), 0.f);
 }

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioTypes.h"
+#include "engine/audio/AudioRegistration.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Resources.h"
@@ -145,7 +145,7 @@ TEST_F(AudioTest, DelayPauseAndOneShots) {
     EXPECT_FALSE(s.isPlaying());
 
     s.Play();
-    s.gameObject().SetActive(false);
+    s.object().SetActive(false);
     EXPECT_FALSE(s.isPlaying()) << "deactivating stops the source";
 }
 

@@ -35,7 +35,7 @@ public:
 
 private:
     void Rec(const char* step) {
-        if (g_calls) g_calls->push_back(gameObject().name() + "." + step);
+        if (g_calls) g_calls->push_back(object().name() + "." + step);
     }
 };
 
@@ -44,7 +44,7 @@ class Quiet : public Behaviour {
     ENGINE_TYPE(Quiet, engine::Behaviour, "tests.Quiet")
 public:
     void Awake() override {
-        if (g_calls) g_calls->push_back(gameObject().name() + ".Quiet.Awake");
+        if (g_calls) g_calls->push_back(object().name() + ".Quiet.Awake");
     }
 };
 
@@ -121,7 +121,7 @@ TEST_F(LifecycleTest, OrderOverActivateDeactivateDestroyAndInstantiate) {
         Step();
         EXPECT_EQ(Take(), tc.expected);
         // Clean slate for the next case.
-        for (Object* o : world().ActiveScene()->GetRootGameObjects()) world().Destroy(*o);
+        for (Object* o : world().ActiveScene()->GetRootObjects()) world().Destroy(*o);
         Step();
         Take();
     }
@@ -241,7 +241,7 @@ TEST_F(LifecycleTest, InstantiateRemapsReferencesInsideTheCopy) {
     ASSERT_TRUE(copied->other);
     EXPECT_NE(copied->other.Get(), &child) << "a reference inside the tree points into the copy";
     EXPECT_EQ(copied->other->name(), "Child");
-    EXPECT_EQ(&copied->other->transform().parent()->gameObject(), &copy);
+    EXPECT_EQ(&copied->other->transform().parent()->object(), &copy);
     auto* copied2 = copied->other->GetComponent<Probe>();
     EXPECT_EQ(copied2->other.Get(), &outside) << "a reference outside the tree is kept";
     EXPECT_EQ(copied->other->transform().localPosition(), glm::vec3(1, 2, 3));
@@ -317,7 +317,7 @@ TEST_F(LifecycleTest, InstantiateOfAComponentReturnsTheCopysComponent) {
     probe.label = "original";
     Probe& copy = world().Instantiate(probe);
     EXPECT_NE(&copy, &probe);
-    EXPECT_EQ(copy.gameObject().name(), "C(Clone)");
+    EXPECT_EQ(copy.object().name(), "C(Clone)");
     EXPECT_EQ(copy.label, "original");
     EXPECT_EQ(copy.transform().parent(), nullptr) << "the copy is a root unless given a parent";
     engine::Transform& t = world().Instantiate(child.transform(), &parent.transform());

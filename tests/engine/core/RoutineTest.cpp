@@ -186,14 +186,14 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
     host->SetEnabled(false);
     Step();
     EXPECT_EQ(marks.size(), 1u) << "a disabled behaviour keeps its routines";
-    host->gameObject().SetActive(false);
+    host->object().SetActive(false);
     Step(2);
     EXPECT_EQ(marks.size(), 1u) << "deactivating the object ends them";
-    host->gameObject().SetActive(true);
+    host->object().SetActive(true);
     Step();
     EXPECT_EQ(marks.size(), 1u) << "they do not come back";
     // An inactive object cannot start one.
-    host->gameObject().SetActive(false);
+    host->object().SetActive(false);
     EXPECT_FALSE(host->StartRoutine(loop()).IsRunning());
     EXPECT_EQ(log().Count(engine::LogType::Error, "inactive"), 1);
 }
@@ -208,7 +208,7 @@ TEST_F(RoutineTest, DestroyingTheHostEndsItsRoutinesAndFreesTheirFrames) {
     };
     host->StartRoutine(r(alive));
     EXPECT_EQ(alive.use_count(), 2);
-    world().Destroy(host->gameObject());
+    world().Destroy(host->object());
     Step();
     EXPECT_EQ(alive.use_count(), 1) << "the coroutine frame was destroyed";
 }

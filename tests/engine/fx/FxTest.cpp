@@ -5,7 +5,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/fx/BezierPath.h"
-#include "engine/fx/FxTypes.h"
+#include "engine/fx/FxRegistration.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/UIParticleAttractor.h"
 #include "engine/testing/WorldFixture.h"

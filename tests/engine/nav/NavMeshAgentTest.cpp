@@ -9,7 +9,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
-#include "engine/nav/NavTypes.h"
+#include "engine/nav/NavRegistration.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/testing/WorldFixture.h"
 

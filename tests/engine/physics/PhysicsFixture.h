@@ -5,7 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/testing/WorldFixture.h"
 
@@ -23,7 +23,7 @@ public:
 
 private:
     void Rec(const char* what, engine::Collider& other) {
-        if (g_notices) g_notices->push_back(gameObject().name() + "." + what + ":" + other.gameObject().name());
+        if (g_notices) g_notices->push_back(object().name() + "." + what + ":" + other.object().name());
     }
 };
 

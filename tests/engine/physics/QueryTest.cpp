@@ -53,7 +53,7 @@ TEST_F(QueryTest, RaycastFindsTheNearestEntryAndHonoursMasksTriggersAndDistance)
             continue;
         }
         ASSERT_TRUE(hit.has_value());
-        EXPECT_EQ(hit->collider->gameObject().name(), tc.expected);
+        EXPECT_EQ(hit->collider->object().name(), tc.expected);
         EXPECT_NEAR(hit->distance, tc.distance, 1e-4f);
         EXPECT_NEAR(hit->point.z, tc.distance, 1e-4f);
         EXPECT_NEAR(hit->normal.z, -1.f, 1e-4f);
@@ -61,7 +61,7 @@ TEST_F(QueryTest, RaycastFindsTheNearestEntryAndHonoursMasksTriggersAndDistance)
     // A ray that starts inside a collider does not hit it, but finds what lies beyond.
     auto inside = engine::Physics::Raycast(engine::Ray({0, 0, 6}, {0, 0, 1}));
     ASSERT_TRUE(inside.has_value());
-    EXPECT_EQ(inside->collider->gameObject().name(), "Box");
+    EXPECT_EQ(inside->collider->object().name(), "Box");
 }
 
 TEST_F(QueryTest, RaycastSeesCollidersMovedSinceTheLastStep) {
@@ -97,7 +97,7 @@ TEST_F(QueryTest, SphereOverlapListsOverlappingCollidersInRegistrationOrder) {
     Put<engine::BoxCollider>("Far", {5, 0, 0});
     auto names = [](const std::vector<engine::Collider*>& cs) {
         std::vector<std::string> out;
-        for (auto* c : cs) out.push_back(c->gameObject().name());
+        for (auto* c : cs) out.push_back(c->object().name());
         return out;
     };
     using Names = std::vector<std::string>;

@@ -161,7 +161,7 @@ TEST_F(TriggerTest, EnterStayExitSequences) {
             Fixed();
             EXPECT_EQ(Take(), tc.expected[s]) << "step " << s;
         }
-        for (Object* o : world().ActiveScene()->GetRootGameObjects()) world().Destroy(*o);
+        for (Object* o : world().ActiveScene()->GetRootObjects()) world().Destroy(*o);
         Fixed();
         Take();
         engine::ProjectSettings::Set(engine::ProjectSettings{});
@@ -172,7 +172,7 @@ TEST_F(TriggerTest, EnterStayExitSequences) {
 class Deactivator : public engine::Behaviour {
     ENGINE_TYPE(Deactivator, engine::Behaviour, "tests.Deactivator")
 public:
-    void OnTriggerEnter(engine::Collider& other) override { other.gameObject().SetActive(false); }
+    void OnTriggerEnter(engine::Collider& other) override { other.object().SetActive(false); }
 };
 
 TEST_F(TriggerTest, NoticeThatDeactivatesTheOtherSideDropsItsPendingNotices) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SceneTestTypes.h"
+#include "SceneProbes.h"
 
 namespace scenetest {
 namespace {

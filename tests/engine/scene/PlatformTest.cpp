@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "SceneTestTypes.h"
+#include "SceneProbes.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"

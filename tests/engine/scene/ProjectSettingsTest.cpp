@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SceneTestTypes.h"
+#include "SceneProbes.h"
 #include "engine/scene/LayerMask.h"
 
 namespace scenetest {
@@ -13,7 +13,7 @@ class ProjectSettingsTest : public SceneFixture {};
 
 TEST_F(ProjectSettingsTest, ReadsEverySetting) {
     auto s = ProjectSettings::FromText(R"({
-      "product": "Ward", "company": "Maker", "version": "2.3.4", "identifier": "com.maker.ward", "platform": "IPhonePlayer",
+      "product": "Ward", "company": "Maker", "version": "2.3.4", "identifier": "com.maker.ward", "platform": "iOS",
       "scenes": ["scenes/Boot.json", "scenes/Ward.json"],
       "layers": ["Default", null, null, null, null, "UI", null, null, "Floor", "Patient"],
       "tags": ["Bed", "Player"],
@@ -28,7 +28,7 @@ TEST_F(ProjectSettingsTest, ReadsEverySetting) {
     EXPECT_EQ(s.companyName, "Maker");
     EXPECT_EQ(s.version, "2.3.4");
     EXPECT_EQ(s.identifier, "com.maker.ward");
-    EXPECT_EQ(s.platform, "IPhonePlayer");
+    EXPECT_EQ(s.platform, "iOS");
     EXPECT_EQ(s.BuildIndexOf("Ward"), 1);
     EXPECT_EQ(s.BuildIndexOf("scenes/Boot.json"), 0);
     EXPECT_EQ(s.BuildIndexOf("Nope"), -1);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SceneTestTypes.h"
+#include "SceneProbes.h"
 #include <unistd.h>
 
 #include "engine/core/Statics.h"
@@ -112,14 +112,14 @@ TEST_F(ResourcesTest, TemplatesInstantiateWithRefsAndActionListsPointingIntoTheC
 
     Object& copy = world().Instantiate(*tmpl);
     EXPECT_EQ(Take(), (Calls{"Bed(Clone).Awake", "Bed(Clone).OnEnable"}));
-    Object& pillow = copy.transform().GetChild(0)->gameObject();
+    Object& pillow = copy.transform().GetChild(0)->object();
     Target* t = copy.GetComponent<Target>();
     EXPECT_EQ(t->other.Get(), &pillow);
     EXPECT_EQ(t->peer.Get(), pillow.GetComponent<Target>());
     t->onClick.Invoke();
     EXPECT_EQ(pillow.GetComponent<Target>()->count, 2) << "action-list targets point into the copy";
     EXPECT_EQ(t->linked, &pillow) << "object arguments point into the copy";
-    Object& tmplPillow = tmpl->transform().GetChild(0)->gameObject();
+    Object& tmplPillow = tmpl->transform().GetChild(0)->object();
     EXPECT_EQ(tmplPillow.GetComponent<Target>()->count, 0);
 
     engine::Ref<Object> tmplRef(tmpl);

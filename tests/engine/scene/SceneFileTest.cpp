@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SceneTestTypes.h"
+#include "SceneProbes.h"
 #include "engine/core/MathUtil.h"
 
 namespace scenetest {
@@ -12,10 +12,10 @@ protected:
         return engine::SceneLoader::LoadFile(world(), Write(rel, text), -1, r);
     }
     static Object* Named(engine::Scene& s, const std::string& name) {
-        for (Object* root : s.GetRootGameObjects()) {
+        for (Object* root : s.GetRootObjects()) {
             if (root->name() == name) return root;
             for (auto* c : root->transform().children())
-                if (c->gameObject().name() == name) return &c->gameObject();
+                if (c->object().name() == name) return &c->object();
         }
         return nullptr;
     }
@@ -31,7 +31,7 @@ TEST_F(SceneFileTest, ReadsObjectsHierarchyTransformsComponentsAndReferences) {
        "components": [{"type": "tests.scene.Target", "enabled": false,
                        "fields": {"count": 4, "speed": 2.5, "label": "bed", "other": {"ref": "room"},
                                   "peer": {"ref": "lamp"}, "text": {"asset": "text/notes"},
-                                  "prefab": {"asset": "templates/Pill"}}}]},
+                                  "template": {"asset": "templates/Pill"}}}]},
       {"id": "room", "name": "Room", "layer": 8, "components": [{"type": "TestRect", "fields": {"pivot": [0, 1]}}]},
       {"id": "lamp", "name": "Lamp", "parent": "room", "active": false, "components": [{"type": "Target"}]}
     ]})");
@@ -39,15 +39,15 @@ TEST_F(SceneFileTest, ReadsObjectsHierarchyTransformsComponentsAndReferences) {
     EXPECT_EQ(scene->name(), "Ward");
     EXPECT_EQ(log().Count(engine::LogType::Error), 0) << (log().Entries().empty() ? "" : log().Entries()[0].message);
     ASSERT_EQ(scene->rootCount(), 1);
-    Object& room = *scene->GetRootGameObjects()[0];
+    Object& room = *scene->GetRootObjects()[0];
     ASSERT_EQ(room.transform().childCount(), 2);
     Object& bed = *Named(*scene, "Bed");
     Object& lamp = *Named(*scene, "Lamp");
-    EXPECT_EQ(&bed.transform().parent()->gameObject(), &room);
+    EXPECT_EQ(&bed.transform().parent()->object(), &room);
     auto* rect = dynamic_cast<TestRect*>(&room.transform());
     ASSERT_NE(rect, nullptr) << "a Transform-derived component replaces the transform";
     EXPECT_EQ(rect->pivot, glm::vec2(0, 1));
-    EXPECT_EQ(&bed.transform().parent()->gameObject(), &room) << "children follow the replaced transform";
+    EXPECT_EQ(&bed.transform().parent()->object(), &room) << "children follow the replaced transform";
     EXPECT_EQ(bed.layer(), 8);
     EXPECT_EQ(room.layer(), 8);
     EXPECT_EQ(bed.tag(), "Bed");
@@ -65,9 +65,9 @@ TEST_F(SceneFileTest, ReadsObjectsHierarchyTransformsComponentsAndReferences) {
     EXPECT_EQ(t->peer.Get(), lamp.GetComponent<Target>()) << "a ref without a component picks the field's type";
     ASSERT_TRUE(t->text);
     EXPECT_EQ(t->text->text(), "hello");
-    ASSERT_TRUE(t->prefab);
-    EXPECT_EQ(t->prefab->name(), "Pill");
-    EXPECT_EQ(t->prefab->scene(), &world().TemplateScene());
+    ASSERT_TRUE(t->templateObject);
+    EXPECT_EQ(t->templateObject->name(), "Pill");
+    EXPECT_EQ(t->templateObject->scene(), &world().TemplateScene());
 }
 
 // One mistake per case; each must give exactly one error naming the file, the object and the

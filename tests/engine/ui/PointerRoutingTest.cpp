@@ -37,7 +37,7 @@ public:
 
 private:
     void Rec(const char* what) {
-        if (g_events) g_events->push_back(gameObject().name() + "." + what);
+        if (g_events) g_events->push_back(object().name() + "." + what);
     }
 };
 
@@ -54,10 +54,10 @@ protected:
     }
     // A 200 x 200 button at the screen centre whose action list records a click.
     Button& MakeButton(const std::string& name, Canvas& canvas) {
-        auto& rt = MakeRect(name, canvas.gameObject(), {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 200});
-        rt.gameObject().AddComponent<Image>();
-        auto& b = rt.gameObject().AddComponent<Button>();
-        auto& probe = rt.gameObject().AddComponent<PointerProbe>();
+        auto& rt = MakeRect(name, canvas.object(), {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 200});
+        rt.object().AddComponent<Image>();
+        auto& b = rt.object().AddComponent<Button>();
+        auto& probe = rt.object().AddComponent<PointerProbe>();
         b.onClick.AddPersistentCall(probe, "Clicked");
         return b;
     }
@@ -90,11 +90,11 @@ TEST_F(PointerRoutingTest, TopmostTargetAcrossCanvasesGroupsAndInteractability) 
          {"Low.down", "Low.up", "Low.action", "Low.click"}},
         {"a group that does not block lets the hit through",
          [](Canvas&, Canvas& high, Button&, Button&) {
-             high.gameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+             high.object().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
          },
          {"Low.down", "Low.up", "Low.action", "Low.click"}},
         {"a group that is not interactable still blocks and silences the button",
-         [](Canvas&, Canvas& high, Button&, Button&) { high.gameObject().AddComponent<CanvasGroup>().SetInteractable(false); },
+         [](Canvas&, Canvas& high, Button&, Button&) { high.object().AddComponent<CanvasGroup>().SetInteractable(false); },
          {"High.down", "High.up", "High.click"}},
         {"a non-interactable button blocks without acting",
          [](Canvas&, Canvas&, Button&, Button& hb) { hb.SetInteractable(false); }, {"High.down", "High.up", "High.click"}},
@@ -112,25 +112,25 @@ TEST_F(PointerRoutingTest, TopmostTargetAcrossCanvasesGroupsAndInteractability) 
         Touch({500, 1000}, true);
         Touch({500, 1000}, false);
         EXPECT_EQ(Take(), c.expected);
-        world().DestroyImmediate(low.gameObject());
-        world().DestroyImmediate(high.gameObject());
+        world().DestroyImmediate(low.object());
+        world().DestroyImmediate(high.object());
         Step();
     }
 }
 
 TEST_F(PointerRoutingTest, DragFromAScrollViewEndsOutsideIt) {
     Canvas& canvas = MakeCanvas("Canvas");
-    auto& view = MakeRect("View", canvas.gameObject(), {.5f, .5f}, {.5f, .5f}, {0, 0}, {400, 400});
-    view.gameObject().AddComponent<Image>();
-    auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+    auto& view = MakeRect("View", canvas.object(), {.5f, .5f}, {.5f, .5f}, {0, 0}, {400, 400});
+    view.object().AddComponent<Image>();
+    auto& scroll = view.object().AddComponent<ScrollRect>();
     scroll.horizontal = false;
     scroll.inertia = false;
-    auto& content = MakeRect("Content", view.gameObject(), {0, 1}, {1, 1}, {0, 0}, {0, 1200}, {.5f, 1});
+    auto& content = MakeRect("Content", view.object(), {0, 1}, {1, 1}, {0, 0}, {0, 1200}, {.5f, 1});
     scroll.SetContent(&content);
-    auto& item = MakeRect("Item", content.gameObject(), {.5f, 1}, {.5f, 1}, {0, -200}, {200, 100});
-    item.gameObject().AddComponent<Image>();
-    item.gameObject().AddComponent<Button>();
-    item.gameObject().AddComponent<PointerProbe>();
+    auto& item = MakeRect("Item", content.object(), {.5f, 1}, {.5f, 1}, {0, -200}, {200, 100});
+    item.object().AddComponent<Image>();
+    item.object().AddComponent<Button>();
+    item.object().AddComponent<PointerProbe>();
     Step();
     EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.f, 1e-4f) << "the top of the content shows";
 
@@ -174,8 +174,8 @@ TEST_F(PointerRoutingTest, TapRunsTheActionListOrSaysWhyNot) {
         {"/HUD/Nothing", [] {}, "no active object"},
         {"/EventSystem", [] {}, "not a UI element"},
         {"/HUD/Buy", [&] {
-             auto& cover = MakeRect("Cover", canvas.gameObject(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-             cover.gameObject().AddComponent<Image>();
+             auto& cover = MakeRect("Cover", canvas.object(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+             cover.object().AddComponent<Image>();
          },
          "'HUD/Cover' is"},
         {"/HUD/Buy", [&] { events->SetEnabled(false); }, "no enabled EventSystem"},

@@ -7,7 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
-#include "engine/ui/UiTypes.h"
+#include "engine/ui/UiRegistration.h"
 
 namespace engine::testing {
 

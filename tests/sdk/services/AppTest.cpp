@@ -10,7 +10,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/testing/WorldFixture.h"
-#include "sdk/HalvernTypes.h"
+#include "sdk/HalvernRegistration.h"
 #include "sdk/services/analytics/AnalyticsString.h"
 #include "sdk/services/app/App.h"
 
@@ -128,7 +128,7 @@ TEST_F(AppTest, ASecondAppObjectDestroysItself) {
     EXPECT_TRUE(App::IsInitialized());
 
     App::RegistDontDestroy();
-    EXPECT_EQ(first.gameObject().scene(), &world().DontDestroyScene());
+    EXPECT_EQ(first.object().scene(), &world().DontDestroyScene());
 }
 
 TEST_F(AppTest, FlagsAndTheRemoteConfigEvent) {

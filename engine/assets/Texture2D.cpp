@@ -1,0 +1,35 @@
+#include "engine/assets/Texture2D.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void Texture2D::Reflect(TypeBuilder<Texture2D>& t) { t.Field("width", &Texture2D::_width).Field("height", &Texture2D::_height); }
+
+void Texture2D::OnLoaded() {
+    if (_width < 0 || _height < 0) {
+        Log::Warning("texture '" + resourcePath() + "': negative size " + std::to_string(_width) + " x " +
+                     std::to_string(_height) + "; using 0 x 0");
+        _width = _height = 0;
+    }
+}
+
+void Texture2D::Reinitialize(int width, int height) {
+    _width = width < 0 ? 0 : width;
+    _height = height < 0 ? 0 : height;
+    if (_pixels.size() != static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4) _pixels.clear();
+}
+
+bool Texture2D::SetPixels(std::vector<std::uint8_t> rgba) {
+    if (rgba.size() != static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4) {
+        Log::Warning("Texture2D.SetPixels: " + std::to_string(rgba.size()) + " bytes do not fill " +
+                     std::to_string(_width) + " x " + std::to_string(_height));
+        return false;
+    }
+    _pixels = std::move(rgba);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the camera component types (Camera, VirtualCamera, CameraBrain).
+namespace engine {
+
+void RegisterCameraTypes();
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/fx/FxRegistration.h"
+
+#include "engine/fx/BezierPath.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/fx/UIParticleAttractor.h"
+
+namespace engine {
+
+void RegisterFxTypes() {
+    TypeRegistry::Register<ParticleSystem>();
+    TypeRegistry::Register<UIParticleAttractor>();
+    TypeRegistry::Register<BezierPath>();
+    TypeRegistry::Register<Renderer>();
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+// Registers every nav component type with the type registry.
+namespace engine {
+
+void RegisterNavTypes();
+
+}  // namespace engine

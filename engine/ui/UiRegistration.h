@@ -1,0 +1,7 @@
+#pragma once
+// Registers the UI component types (the joystick among them).
+namespace engine {
+
+void RegisterUiTypes();
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "game/GameRegistration.h"
+
+#include "engine/core/Reflect.h"
+#include "engine/data/DataRegistration.h"
+#include "engine/ui/UiRegistration.h"
+#include "game/data/EventListenerTransform.h"
+#include "game/data/IllnessData.h"
+#include "game/data/LevelData.h"
+#include "game/data/LevelPatientData.h"
+#include "game/data/ListSceneRefData.h"
+#include "game/data/MoneyData.h"
+#include "game/data/SceneRefData.h"
+#include "game/data/ScriptableEventTransform.h"
+#include "game/data/ScriptableEventTransformInt.h"
+#include "game/data/ScriptableEventTransformTarget.h"
+#include "game/data/ScriptableListFloat.h"
+#include "game/data/ScriptableListInt.h"
+#include "game/data/ScriptableListTransform.h"
+#include "game/data/ScriptableListUpgradeData.h"
+#include "game/data/UnlockData.h"
+#include "game/hud/UIManager.h"
+#include "game/managers/BootLoader.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/LevelManager.h"
+#include "game/managers/MoneyManager.h"
+#include "game/managers/PoolManager.h"
+#include "game/managers/SceneLoader.h"
+#include "game/managers/StatController.h"
+#include "game/managers/UpgradeManager.h"
+#include "game/ui/DisplayTime.h"
+#include "game/ui/GameVersion.h"
+#include "game/ui/TransitionAnimEventController.h"
+#include "game/ui/UniversalCanvas.h"
+#include "game/ui/UpgradeOptionHandler.h"
+
+namespace hospital {
+
+void RegisterGameTypes() {
+    using engine::TypeRegistry;
+    // The game's content names the engine's UI and shared-variable types too.
+    engine::RegisterUiTypes();
+    engine::RegisterDataTypes();
+
+    TypeRegistry::Register<IllnessData>();
+    TypeRegistry::Register<LevelPatientData>();
+    TypeRegistry::Register<LevelData>();
+    TypeRegistry::Register<MoneyData>();
+    TypeRegistry::Register<SceneRefData>();
+    TypeRegistry::Register<UnlockData>();
+    TypeRegistry::Register<ScriptableListFloat>();
+    TypeRegistry::Register<ScriptableListInt>();
+    TypeRegistry::Register<ScriptableListUpgradeData>();
+    TypeRegistry::Register<ListSceneRefData>();
+    TypeRegistry::Register<ScriptableListTransform>();
+    TypeRegistry::Register<ScriptableEventTransform>();
+    TypeRegistry::Register<ScriptableEventTransformInt>();
+    TypeRegistry::Register<ScriptableEventTransformTarget>();
+    TypeRegistry::Register<EventListenerTransform>();
+
+    TypeRegistry::Register<BootLoader>();
+    TypeRegistry::Register<SceneLoader>();
+    TypeRegistry::Register<UniversalCanvas>();
+    TypeRegistry::Register<TransitionAnimEventController>();
+    TypeRegistry::Register<GameManager>();
+    TypeRegistry::Register<LevelManager>();
+    TypeRegistry::Register<StatController>();
+    TypeRegistry::Register<PoolManager>();
+    TypeRegistry::Register<MoneyManager>();
+    TypeRegistry::Register<UpgradeManager>();
+    TypeRegistry::Register<UIManager>();
+    TypeRegistry::Register<UpgradeOptionHandler>();
+    TypeRegistry::Register<GameVersion>();
+    TypeRegistry::Register<DisplayTime>();
+}
+
+}  // namespace hospital
