@@ -73,7 +73,7 @@ Json BuildDump(engine::World& world, const DumpOptions& options) {
     for (const auto& e : engine::Prefs::AllKeys()) {
         switch (e.type) {
             case engine::PrefType::Int: prefs[e.key] = e.intValue; break;
-            case engine::PrefType::Float: prefs[e.key] = e.floatValue; break;
+            case engine::PrefType::Float: prefs[e.key] = e.doubleValue; break;
             case engine::PrefType::String: prefs[e.key] = e.stringValue; break;
         }
     }

@@ -250,9 +250,10 @@ void ReadValue(sqlite3_stmt* stmt, int col, PrefEntry& entry) {
         case PrefType::Int: entry.intValue = static_cast<int>(sqlite3_column_int64(stmt, col)); break;
         case PrefType::Float:
             // SQLite keeps a NaN as NULL.
-            entry.floatValue = sqlite3_column_type(stmt, col) == SQLITE_NULL
-                                   ? std::numeric_limits<float>::quiet_NaN()
-                                   : static_cast<float>(sqlite3_column_double(stmt, col));
+            entry.doubleValue = sqlite3_column_type(stmt, col) == SQLITE_NULL
+                                    ? std::numeric_limits<double>::quiet_NaN()
+                                    : sqlite3_column_double(stmt, col);
+            entry.floatValue = static_cast<float>(entry.doubleValue);
             break;
         case PrefType::String: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
@@ -311,6 +312,10 @@ void Prefs::SetFloat(std::string_view key, float value) {
     Store(key, PrefType::Float, [&](sqlite3_stmt* stmt) { sqlite3_bind_double(stmt, 3, value); });
 }
 
+void Prefs::SetDouble(std::string_view key, double value) {
+    Store(key, PrefType::Float, [&](sqlite3_stmt* stmt) { sqlite3_bind_double(stmt, 3, value); });
+}
+
 void Prefs::SetString(std::string_view key, std::string_view value) {
     Store(key, PrefType::String, [&](sqlite3_stmt* stmt) { BindText(stmt, 3, value); });
 }
@@ -327,6 +332,13 @@ float Prefs::GetFloat(std::string_view key, float defaultValue) {
     std::lock_guard lock(s.mutex);
     auto entry = Lookup(s, key);
     return entry && entry->type == PrefType::Float ? entry->floatValue : defaultValue;
+}
+
+double Prefs::GetDouble(std::string_view key, double defaultValue) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    auto entry = Lookup(s, key);
+    return entry && entry->type == PrefType::Float ? entry->doubleValue : defaultValue;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {

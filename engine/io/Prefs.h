@@ -25,6 +25,7 @@ struct PrefEntry {
     PrefType type = PrefType::Int;
     int intValue = 0;
     float floatValue = 0.0f;
+    double doubleValue = 0.0;  // the stored number of a float key at full precision
     std::string stringValue;
 };
 
@@ -34,6 +35,10 @@ public:
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetFloat(std::string_view key, float value);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    // A float key at double precision: what SetFloat wrote reads back exactly, and GetFloat reads
+    // what SetDouble wrote (rounded to the nearest float).
+    static void SetDouble(std::string_view key, double value);
+    static double GetDouble(std::string_view key, double defaultValue = 0.0);
     static void SetString(std::string_view key, std::string_view value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
 

@@ -153,6 +153,26 @@ TEST_F(PrefsTest, ReadingAKeyAsAnotherTypeGivesTheDefault) {
     EXPECT_EQ(Prefs::GetString("int"), "now text");
 }
 
+// Whole numbers above 2^24 are not floats; a double key keeps them exact, and float and double
+// reads meet on the one stored number.
+TEST_F(PrefsTest, DoublesKeepWholeNumbersAboveFloatPrecision) {
+    const double big = 16777217.0;  // 2^24 + 1
+    Prefs::SetDouble("money", big);
+    Prefs::Close();
+    EXPECT_EQ(Prefs::GetDouble("money"), big);
+    EXPECT_EQ(Prefs::GetFloat("money"), 16777216.0f);
+    auto all = Prefs::AllKeys();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].type, PrefType::Float);
+    EXPECT_EQ(all[0].doubleValue, big);
+
+    Prefs::SetFloat("old", 0.1f);  // written by a float writer, read back as the same float
+    EXPECT_EQ(Prefs::GetDouble("old"), static_cast<double>(0.1f));
+    Prefs::SetInt("count", 3);
+    EXPECT_EQ(Prefs::GetDouble("count", -1.0), -1.0);
+    EXPECT_EQ(Prefs::GetDouble("missing", -2.0), -2.0);
+}
+
 TEST_F(PrefsTest, HasKeyDeleteKeyAndDeleteAll) {
     EXPECT_FALSE(Prefs::HasKey("a"));
     Prefs::SetString("a", "");  // an empty value still counts as a key

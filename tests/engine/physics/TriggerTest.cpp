@@ -90,6 +90,25 @@ TEST_F(TriggerTest, EnterStayExitSequences) {
          },
          // The zone registered again after the doctor, so the doctor hears first.
          {none, none, {"Doc.Enter:Zone", "Zone.Enter:Doc"}, {"Doc.Stay:Zone", "Zone.Stay:Doc"}}},
+        {"a volume hidden and shown again around a body within one step sends a fresh enter",
+         [](int s, Floor& f) {
+             if (s == 0) At(f.doc, 0);
+             if (s == 1) {
+                 f.zone->SetActive(false);
+                 f.zone->SetActive(true);
+             }
+         },
+         {enter, {"Doc.Enter:Zone", "Zone.Enter:Doc"}, {"Doc.Stay:Zone", "Zone.Stay:Doc"}}},
+        {"one of two bodies leaving exits only its own pair",
+         [](int s, Floor& f) {
+             if (s == 0) {
+                 At(f.doc, 0.3f);
+                 At(f.nurse, -0.3f);
+             }
+             if (s == 1) At(f.nurse, -5);
+         },
+         {{"Zone.Enter:Doc", "Doc.Enter:Zone", "Zone.Enter:Nurse", "Nurse.Enter:Zone"},
+          {"Zone.Exit:Nurse", "Nurse.Exit:Zone", "Zone.Stay:Doc", "Doc.Stay:Zone"}}},
         {"disabling the collider inside sends no exit",
          [](int s, Floor& f) {
              if (s == 0) At(f.doc, 0);
