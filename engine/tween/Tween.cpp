@@ -79,6 +79,11 @@ void Tween::Fire(const Callback& cb) {
 
 void Tween::Kill(bool complete) {
     if (_killed) return;
+    if (complete && _completing) {
+        // Asked from a callback of the completion that is running: let it finish, then kill.
+        _killAfterComplete = true;
+        return;
+    }
     if (complete && !_complete) Complete();
     if (_killed) return;  // the completion callback may have killed it
     _killed = true;
@@ -87,21 +92,33 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::Complete() {
-    if (_killed || _complete) return;
-    if (_loops < 0) {
-        // An endless tween ends where its first loop ends.
-        if (!_started) {
-            _started = true;
-            Startup();
-            Fire(_onStart);
+    // A callback of this completion that completes again would jump to the end again and raise
+    // its own callbacks again, without end.
+    if (_killed || _complete || _completing) return;
+    struct Guard {
+        bool& flag;
+        explicit Guard(bool& f) : flag(f) { flag = true; }
+        ~Guard() { flag = false; }
+    };
+    {
+        Guard guard(_completing);
+        if (_loops < 0) {
+            // An endless tween ends where its first loop ends.
+            if (!_started) {
+                _started = true;
+                Startup();
+                Fire(_onStart);
+                if (_killed) return;
+            }
+            if (!TargetLost()) Render(_duration, 0, false);
+            _complete = true;
+            Fire(_onComplete);
+        } else {
+            GoTo(FullDuration());
         }
-        if (!TargetLost()) Render(_duration, 0, false);
-        _complete = true;
-        Fire(_onComplete);
-    } else {
-        GoTo(FullDuration());
     }
-    if (_autoKill && !_inSequence) Kill();
+    if (_killed) return;
+    if ((_autoKill && !_inSequence) || _killAfterComplete) Kill();
 }
 
 void Tween::Rewind(bool includeDelay) {
@@ -145,7 +162,8 @@ void Tween::GoTo(float elapsed) {
         _started = true;
         Startup();
         Fire(_onStart);
-        if (_killed || TargetLost()) return;
+        // The start callback may have completed it: it stays at its end.
+        if (_killed || _complete || TargetLost()) return;
     }
     float run = elapsed - _delay;
     bool done = false;
@@ -165,7 +183,7 @@ void Tween::GoTo(float elapsed) {
     while (_completedLoops < loop) {
         ++_completedLoops;
         Fire(_onStepComplete);
-        if (_killed) return;
+        if (_killed || _complete) return;
     }
     bool backwards = _loopType == LoopType::Yoyo && (loop % 2 == 1);
     Render(loopTime, loop, backwards);

@@ -12,7 +12,9 @@
 // once the target's destruction has taken effect; nothing is applied to a dead target.
 // Rewind puts the tween back to its start (its start value is applied when it had started) and
 // pauses it; Complete jumps to the end value and completes it (an endless tween ends where its
-// first loop ends). A killed tween stays a valid object for whoever still holds it, and every
+// first loop ends). Complete or Kill(true) asked from one of the tween's own callbacks while it
+// completes does nothing more: the running completion finishes once (and kills it, for Kill(true)).
+// A killed tween stays a valid object for whoever still holds it, and every
 // control call on it does nothing.
 #include <limits>
 #include <memory>
@@ -124,6 +126,8 @@ private:
     bool _playing = true;
     bool _killed = false;
     bool _inSequence = false;
+    bool _completing = false;
+    bool _killAfterComplete = false;
 };
 
 }  // namespace engine

@@ -117,6 +117,60 @@ TEST_F(TweenTest, KillCompleteAndRewindByTarget) {
     EXPECT_NEAR(a.transform().localScale().x, 5.f, 1e-4f);
 }
 
+TEST_F(TweenTest, CompletingFromItsOwnCallbackCompletesOnce) {
+    // Each callback asks again on every call and never stops itself: only the guard ends it.
+    enum class Ask { Complete, KillComplete };
+    enum class From { Update, Start, StepComplete };
+    struct Case {
+        const char* name;
+        Ask ask;
+        From from;
+        bool autoKill;
+        bool endless;
+        int frames;
+        int updates;  // one per frame, and one for the jump to the end
+        bool activeAfter;
+    };
+    const Case cases[] = {
+        {"Complete from update", Ask::Complete, From::Update, true, false, 1, 2, false},
+        {"Complete from update, no auto-kill", Ask::Complete, From::Update, false, false, 1, 2, true},
+        {"Kill(true) from update", Ask::KillComplete, From::Update, true, false, 1, 2, false},
+        {"Kill(true) from update, no auto-kill", Ask::KillComplete, From::Update, false, false, 1, 2, false},
+        {"Complete from start", Ask::Complete, From::Start, true, false, 1, 1, false},
+        // The first loop ends on frame 8: seven frames of updates, then the jump to the end.
+        {"Kill(true) from the first loop's end", Ask::KillComplete, From::StepComplete, false, false, 9, 8, false},
+        // The start callback completes it: the frame that started it does not move it back.
+        {"Complete from start of an endless tween", Ask::Complete, From::Start, false, true, 1, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        float value = 0.f;
+        int updates = 0, completes = 0, kills = 0, asks = 0;
+        auto& t = Tweening::Float(0.f, 10.f, 1.f, [&](float v) { value = v; });
+        engine::TweenHandle h(t);
+        t.SetEase(Ease::Linear).SetAutoKill(c.autoKill).SetLoops(c.endless ? -1 : 2);
+        auto ask = [&, &tw = t] {
+            if (++asks > 50) return;  // without the guard the test ends here instead of in a crash
+            if (c.ask == Ask::Complete) tw.Complete(); else tw.Kill(true);
+        };
+        t.OnUpdate([&, ask] { ++updates; if (c.from == From::Update) ask(); })
+            .OnStart([&, ask] { if (c.from == From::Start) ask(); })
+            .OnStepComplete([&, ask] { if (c.from == From::StepComplete) ask(); })
+            .OnComplete([&] { ++completes; })
+            .OnKill([&] { ++kills; });
+        Step(c.frames, kDt);
+        EXPECT_LT(asks, 50) << "the callback asked again without end";
+        EXPECT_EQ(completes, 1);
+        EXPECT_EQ(updates, c.updates);
+        EXPECT_NEAR(value, 10.f, 1e-4f) << "it ends at its end value";
+        EXPECT_EQ(h.IsActive(), c.activeAfter);
+        EXPECT_EQ(kills, c.activeAfter ? 0 : 1);
+        Step(2, kDt);
+        EXPECT_EQ(completes, 1) << "nothing more once complete";
+        Tweening::KillAll();
+    }
+}
+
 TEST_F(TweenTest, DestroyedTargetEndsTheTweenSafely) {
     engine::Object& a = Make("A");
     int updates = 0, kills = 0;
