@@ -2,6 +2,32 @@
 
 namespace app {
 
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A script's deepest step is three levels; copying, printing and freeing JSON recurse per level,
+// so a script nested thousands deep would end the program on its stack instead of with a message.
+constexpr int kMaxDepth = 32;
+// What a message quotes of the script.
+constexpr std::size_t kQuoteLimit = 160;
+
+struct TooDeep {};
+
+// At most `limit` bytes of `text`, cut on a UTF-8 character boundary, with "..." when cut.
+std::string Clip(const std::string& text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end) + "...";
+}
+
+std::string Quote(const Json& j) {
+    return Clip(j.dump(-1, ' ', false, Json::error_handler_t::replace), kQuoteLimit);
+}
+
+}  // namespace
+
 const char* StepName(StepKind kind) {
     switch (kind) {
         case StepKind::Run: return "run";
@@ -20,12 +46,17 @@ const char* StepName(StepKind kind) {
 }
 
 std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error) {
-    using Json = nlohmann::ordered_json;
     Json doc;
     try {
-        doc = Json::parse(text);
+        doc = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+            if (depth > kMaxDepth) throw TooDeep{};
+            return true;
+        });
+    } catch (const TooDeep&) {
+        error = "the script nests deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
     } catch (const std::exception& e) {
-        error = std::string("the script is not JSON: ") + e.what();
+        error = "the script is not JSON: " + Clip(e.what(), 2 * kQuoteLimit);
         return std::nullopt;
     }
     if (!doc.is_array()) {
@@ -37,12 +68,12 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
         const Json& j = doc[i];
         std::string where = "script step " + std::to_string(i + 1);
         auto fail = [&](const std::string& why) {
-            error = where + " (" + j.dump() + "): " + why;
+            error = where + " (" + Quote(j) + "): " + why;
             return std::nullopt;
         };
         if (!j.is_object() || j.empty()) return fail("a step is an object such as {\"run\": 2}");
         ScriptStep s;
-        s.source = j.dump();
+        s.source = Quote(j);
         auto number = [&](const char* key, double& out) -> bool {
             if (!j.contains(key)) return false;
             if (!j[key].is_number() || j[key].get<double>() < 0) return false;
@@ -90,7 +121,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
             if (!j["set_prefs"].is_object()) return fail("\"set_prefs\" takes an object of keys and values");
             for (auto it = j["set_prefs"].begin(); it != j["set_prefs"].end(); ++it)
                 if (!it.value().is_number() && !it.value().is_string())
-                    return fail("preference '" + it.key() + "' must be a number or a string");
+                    return fail("preference '" + Clip(it.key(), kQuoteLimit) + "' must be a number or a string");
             s.prefs = j["set_prefs"];
         } else if (j.contains("dump")) {
             s.kind = StepKind::Dump;
@@ -101,7 +132,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
             if (!j["screenshot"].is_string()) return fail("\"screenshot\" takes a file name");
             s.text = j["screenshot"].get<std::string>();
         } else {
-            return fail("unknown step '" + j.begin().key() + "'");
+            return fail("unknown step '" + Clip(j.begin().key(), kQuoteLimit) + "'");
         }
         steps.push_back(std::move(s));
     }

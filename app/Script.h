@@ -19,11 +19,12 @@ struct ScriptStep {
     double timeout = 0;        // walk_to
     bool flag = false;         // pause
     nlohmann::ordered_json prefs;  // set_prefs
-    std::string source;        // the step as written, for messages
+    std::string source;        // the step as written, for messages (its first 160 bytes)
 };
 
 // Parses the whole script first, so a mistake anywhere stops the run before it starts.
-// Returns std::nullopt with a message naming the step number and what is wrong.
+// Returns std::nullopt with a message naming the step number and what is wrong; a message quotes
+// at most a short piece of the script, and a script nested deeper than 32 levels is refused.
 std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error);
 
 const char* StepName(StepKind kind);

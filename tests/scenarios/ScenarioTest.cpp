@@ -56,6 +56,39 @@ TEST_F(ScenarioTest, BadScriptsEndWithExitCodeTwoAndAMessage) {
     }
 }
 
+TEST_F(ScenarioTest, DeepOrHugeScriptsEndWithExitCodeTwoAndAShortMessage) {
+    const std::size_t deep = 70000;
+    const std::string brackets = std::string(deep, '[') + std::string(deep, ']');
+    const std::string braces = [&] {
+        std::string t;
+        for (std::size_t i = 0; i < deep; ++i) t += "{\"a\":";
+        return t + "1" + std::string(deep, '}');
+    }();
+    const std::string longName(200000, 'x');
+    struct Case {
+        const char* name;
+        std::string script;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"nested brackets", brackets, "nests deeper than"},
+        {"nested step", "[" + braces + "]", "nests deeper than"},
+        {"nested preference value", R"([{"set_prefs": {"Money": )" + brackets + "}}]", "nests deeper than"},
+        {"nested beside a step", R"([{"run": 1, "note": )" + brackets + "}]", "nests deeper than"},
+        {"huge unknown step", R"([{")" + longName + R"(": 1}])", "unknown step 'xxxx"},
+        {"huge bad value", R"([{"run": ")" + longName + R"("}])", "\"run\" takes a number of seconds"},
+        {"huge broken text", R"([{"run": ")" + longName, "not JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("bad.json", c.script);
+        EXPECT_EQ(RunHospital({"--script", Path("bad.json"), "--data-dir", Path("data")}), 2);
+        const std::string err = Stderr();
+        EXPECT_NE(err.find(c.message), std::string::npos) << err.substr(0, 400);
+        EXPECT_LT(err.size(), 1000u) << "a message quotes a short piece of the script";
+    }
+}
+
 TEST_F(ScenarioTest, InterruptRunsTheQuitStepAndWritesTheDump) {
     pid_t pid = Spawn({"--headless", "--data-dir", Path("data"), "--dump", Path("out.json"), "--dump-info"});
     // Real time: give it a few frames, then interrupt as Ctrl-C would.
