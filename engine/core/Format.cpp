@@ -57,8 +57,7 @@ struct Civil {
 
 Civil ToCivil(Format::TimePoint time) {
     using namespace std::chrono;
-    using Ticks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
-    auto ticks = floor<Ticks>(time.time_since_epoch());
+    auto ticks = time.time_since_epoch();
     auto days = floor<std::chrono::days>(ticks);
     year_month_day ymd{sys_days{days}};
     auto inDay = ticks - days;
@@ -146,7 +145,7 @@ bool Format::TryParseInt(std::string_view text, int& result) {
 bool Format::TryParseFloat(std::string_view text, float& result) { return ParseReal(text, result); }
 bool Format::TryParseDouble(std::string_view text, double& result) { return ParseReal(text, result); }
 
-std::string Format::IsoUtc(TimePoint time) {
+std::string Format::IsoUtcOf(TimePoint time) {
     Civil c = ToCivil(time);
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02dZ", c.year, c.month, c.day, c.hour, c.minute,
@@ -154,7 +153,7 @@ std::string Format::IsoUtc(TimePoint time) {
     return buffer;
 }
 
-std::string Format::IsoRoundTrip(TimePoint time) {
+std::string Format::IsoRoundTripOf(TimePoint time) {
     Civil c = ToCivil(time);
     char buffer[56];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%07lldZ", c.year, c.month, c.day, c.hour,
@@ -211,11 +210,9 @@ bool Format::TryParseIsoDate(std::string_view text, TimePoint& result) {
     if (at != text.size()) return false;
     year_month_day ymd{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                        std::chrono::day{static_cast<unsigned>(day)}};
-    if (!ymd.ok() || hour > 23 || minute > 59 || second > 59) return false;
-    using Ticks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
-    auto total = sys_days{ymd}.time_since_epoch() + hours{hour} + minutes{minute - offsetMinutes} + seconds{second} +
-                 Ticks{ticks};
-    result = TimePoint{duration_cast<TimePoint::duration>(total)};
+    if (year < 1 || !ymd.ok() || hour > 23 || minute > 59 || second > 59) return false;
+    result = TimePoint{duration_cast<Ticks>(sys_days{ymd}.time_since_epoch()) + hours{hour} +
+                       minutes{minute - offsetMinutes} + seconds{second} + Ticks{ticks}};
     return true;
 }
 

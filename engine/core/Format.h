@@ -11,7 +11,10 @@ namespace engine {
 
 class Format {
 public:
-    using TimePoint = std::chrono::system_clock::time_point;
+    // 100 ns ticks, the unit of the round-trip form. Their 64 bits reach far beyond 0001-01-01 and
+    // 9999-12-31, where the system clock's nanoseconds end in 1677 and 2262.
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    using TimePoint = std::chrono::time_point<std::chrono::system_clock, Ticks>;
 
     // Shortest text that reads back to the same value ("0.1", "1e+20", "-0"). Not-a-number and the
     // infinities read "NaN", "Infinity" and "-Infinity".
@@ -33,14 +36,25 @@ public:
     static bool TryParseDouble(std::string_view text, double& result);
 
     // "2026-12-27T13:04:23Z": whole seconds, rounded down.
-    static std::string IsoUtc(TimePoint time);
+    template <class Duration>
+    static std::string IsoUtc(std::chrono::time_point<std::chrono::system_clock, Duration> time) {
+        return IsoUtcOf(std::chrono::floor<Ticks>(time));
+    }
     // The round-trip form "2026-12-27T13:04:23.1234567Z": seven fraction digits (100 ns ticks).
-    static std::string IsoRoundTrip(TimePoint time);
+    template <class Duration>
+    static std::string IsoRoundTrip(std::chrono::time_point<std::chrono::system_clock, Duration> time) {
+        return IsoRoundTripOf(std::chrono::floor<Ticks>(time));
+    }
     // Reads "yyyy-MM-dd", "yyyy-MM-ddTHH:mm[:ss[.fraction]]" followed by "Z", "+HH:mm", "-HH:mm" or
-    // nothing (read as UTC). The fraction keeps up to 7 digits; more are cut off.
+    // nothing (read as UTC), for the years 0001 to 9999. The fraction keeps up to 7 digits; more are
+    // cut off.
     static bool TryParseIsoDate(std::string_view text, TimePoint& result);
 
     Format() = delete;
+
+private:
+    static std::string IsoUtcOf(TimePoint time);
+    static std::string IsoRoundTripOf(TimePoint time);
 };
 
 }  // namespace engine

@@ -69,7 +69,7 @@ std::string LocalDateTime::ToGeneralEnUs() const {
     const std::chrono::hh_mm_ss hms(std::chrono::floor<std::chrono::seconds>(wall - day));
     const int h = static_cast<int>(hms.hours().count());
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%u/%u/%d %d:%02d:%02d %s", static_cast<unsigned>(ymd.month()),
+    std::snprintf(buf, sizeof buf, "%u/%u/%04d %d:%02d:%02d %s", static_cast<unsigned>(ymd.month()),
                   static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()), h % 12 == 0 ? 12 : h % 12,
                   static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count()), h < 12 ? "AM" : "PM");
     return buf;

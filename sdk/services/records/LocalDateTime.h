@@ -5,8 +5,9 @@
 // Text forms, all culture-invariant:
 // - round trip "o": 2024-03-05T14:07:09.1234567+09:00 (seven fraction digits, 100 ns ticks);
 // - date "yyyy-MM-dd": 2024-03-05;
-// - the en-US general form: 3/5/2024 2:07:09 PM.
-// The default value is the minimum date (0001-01-01T00:00:00, offset 0), meaning "unknown".
+// - the en-US general form: 3/5/2024 2:07:09 PM (the year always in four digits: 1/1/0001).
+// The default value is the minimum date (0001-01-01T00:00:00, offset 0), meaning "unknown". Every
+// text form reads and writes the whole range 0001-01-01 to 9999-12-31.
 #include <chrono>
 #include <cstdint>
 #include <string>

@@ -156,9 +156,9 @@ TEST_P(FormatTest, IsoDatesWriteAndReadBack) {
     const auto base = sys_days{2026y / 12 / 27} + 13h + 4min + 23s;
     const Case cases[] = {
         {"2026-12-27T13:04:23Z", true, base},
-        {"2026-12-27T13:04:23.1234567Z", true, base + 1234567 * 100ns},
+        {"2026-12-27T13:04:23.1234567Z", true, base + Format::Ticks{1234567}},
         {"2026-12-27T13:04:23.5Z", true, base + 500ms},
-        {"2026-12-27T13:04:23.123456789Z", true, base + 1234567 * 100ns},
+        {"2026-12-27T13:04:23.123456789Z", true, base + Format::Ticks{1234567}},
         {"2026-12-27T14:34:23+01:30", true, base},
         {"2026-12-27T08:04:23-05:00", true, base},
         {"2026-12-27T13:04:23", true, base},
@@ -184,6 +184,40 @@ TEST_P(FormatTest, IsoDatesWriteAndReadBack) {
     Format::TimePoint back;
     ASSERT_TRUE(Format::TryParseIsoDate(Format::IsoRoundTrip(beforeEpoch), back));
     EXPECT_EQ(back, beforeEpoch);
+}
+
+TEST_P(FormatTest, IsoDatesCoverTheWholeRangeOfTicks) {
+    // The nanosecond clock ends in 1677 and 2262; the 100 ns ticks of a record reach far beyond.
+    const auto at = [](year_month_day d, Format::Ticks inDay = {}) {
+        return Format::TimePoint{time_point_cast<Format::Ticks>(sys_days{d})} + inDay;
+    };
+    struct Case {
+        const char* text;
+        Format::TimePoint value;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"0001-01-01T00:00:00Z", at(1y / 1 / 1), "0001-01-01T00:00:00.0000000Z"},
+        {"0001-01-01T00:00:00.0000001Z", at(1y / 1 / 1, Format::Ticks{1}), "0001-01-01T00:00:00.0000001Z"},
+        {"0001-01-01", at(1y / 1 / 1), "0001-01-01T00:00:00.0000000Z"},
+        {"0001-01-01T01:00:00+01:00", at(1y / 1 / 1), "0001-01-01T00:00:00.0000000Z"},
+        {"1600-02-29T12:00:00Z", at(1600y / 2 / 29, 12h), "1600-02-29T12:00:00.0000000Z"},
+        {"1677-09-21T00:12:43.1452241Z", at(1677y / 9 / 21, Format::Ticks{7631452241}), "1677-09-21T00:12:43.1452241Z"},
+        {"2262-04-11T23:47:16.8547759Z", at(2262y / 4 / 11, Format::Ticks{856368547759}), "2262-04-11T23:47:16.8547759Z"},
+        {"9999-12-31T23:59:59.9999999Z", at(9999y / 12 / 31, Format::Ticks{863999999999}), "9999-12-31T23:59:59.9999999Z"},
+        {"9999-12-31T23:59:59.9999999+00:00", at(9999y / 12 / 31, Format::Ticks{863999999999}), "9999-12-31T23:59:59.9999999Z"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Format::TimePoint parsed;
+        ASSERT_TRUE(Format::TryParseIsoDate(c.text, parsed));
+        EXPECT_EQ(parsed.time_since_epoch().count(), c.value.time_since_epoch().count());
+        EXPECT_EQ(Format::IsoRoundTrip(parsed), c.written);
+        EXPECT_EQ(Format::IsoUtc(parsed), std::string(c.written).substr(0, 19) + "Z");
+    }
+    Format::TimePoint parsed = at(2026y / 1 / 1);
+    EXPECT_FALSE(Format::TryParseIsoDate("0000-12-31T00:00:00Z", parsed)) << "there is no year 0";
+    EXPECT_EQ(parsed, Format::TimePoint{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, FormatTest, ::testing::Values("C", "Other"),

@@ -66,6 +66,50 @@ TEST(LocalDateTimeTest, ReadsZonesAndRefusesOtherTexts) {
     EXPECT_FALSE(LocalDateTime::TryParseDate("2024-2-29", day));
 }
 
+TEST(LocalDateTimeTest, TheWholeRangeReadsAndWritesBack) {
+    using namespace std::chrono;
+    const auto at = [](year_month_day d, LocalDateTime::Ticks inDay = {}) {
+        return LocalDateTime::TimePoint{time_point_cast<LocalDateTime::Ticks>(sys_days{d})} + inDay;
+    };
+    struct Case {
+        const char* tz;
+        const char* text;
+        LocalDateTime::TimePoint utc;
+        const char* roundTrip;
+        const char* general;
+        const char* date;
+    };
+    const Case cases[] = {
+        {"UTC0", "0001-01-01T00:00:00.0000000+00:00", at(1y / 1 / 1), "0001-01-01T00:00:00.0000000+00:00",
+         "1/1/0001 12:00:00 AM", "0001-01-01"},
+        {"KST-9", "0001-01-01T09:00:00.0000001+09:00", at(1y / 1 / 1, LocalDateTime::Ticks{1}),
+         "0001-01-01T09:00:00.0000001+09:00", "1/1/0001 9:00:00 AM", "0001-01-01"},
+        {"UTC0", "1600-02-29T12:00:00Z", at(1600y / 2 / 29, 12h), "1600-02-29T12:00:00.0000000+00:00",
+         "2/29/1600 12:00:00 PM", "1600-02-29"},
+        {"EST5", "2262-04-11T18:47:16.8547759-05:00", at(2262y / 4 / 11, LocalDateTime::Ticks{856368547759}),
+         "2262-04-11T18:47:16.8547759-05:00", "4/11/2262 6:47:16 PM", "2262-04-11"},
+        {"UTC0", "9999-12-31T23:59:59.9999999Z", at(9999y / 12 / 31, LocalDateTime::Ticks{863999999999}),
+         "9999-12-31T23:59:59.9999999+00:00", "12/31/9999 11:59:59 PM", "9999-12-31"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tz) + " " + c.text);
+        ScopedTimeZone tz(c.tz);
+        LocalDateTime t;
+        ASSERT_TRUE(LocalDateTime::TryParseRoundTrip(c.text, t));
+        EXPECT_EQ(t.Utc().time_since_epoch().count(), c.utc.time_since_epoch().count());
+        EXPECT_EQ(t.ToRoundTrip(), c.roundTrip);
+        EXPECT_EQ(t.ToGeneralEnUs(), c.general);
+        EXPECT_EQ(t.ToDateText(), c.date);
+        LocalDateTime back;
+        ASSERT_TRUE(LocalDateTime::TryParseRoundTrip(t.ToRoundTrip(), back));
+        EXPECT_EQ(back, t);
+    }
+    // The "unknown" date is the default value, and stays it through its text.
+    LocalDateTime unknown;
+    ASSERT_TRUE(LocalDateTime::TryParseRoundTrip(LocalDateTime::MinValue().ToRoundTrip(), unknown));
+    EXPECT_TRUE(unknown.IsMinValue());
+}
+
 TEST(TimeSpanTextTest, ConstantFormBothWays) {
     using Ticks = TimeSpanText::Ticks;
     struct Case {
