@@ -14,6 +14,7 @@
 #include "engine/fx/FxRegistration.h"
 #include "engine/nav/NavRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/ui/UiRegistration.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ void RegisterEngineTypes() {
     RegisterAnimatorTypes();
     RegisterAudioTypes();
     RegisterFxTypes();
+    RegisterRenderTypes();
     RegisterUiTypes();
 }
 

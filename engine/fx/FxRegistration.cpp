@@ -2,7 +2,6 @@
 
 #include "engine/fx/BezierPath.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/render/Renderer.h"
 #include "engine/fx/UIParticleAttractor.h"
 
 namespace engine {
@@ -11,7 +10,6 @@ void RegisterFxTypes() {
     TypeRegistry::Register<ParticleSystem>();
     TypeRegistry::Register<UIParticleAttractor>();
     TypeRegistry::Register<BezierPath>();
-    TypeRegistry::Register<Renderer>();
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 namespace engine {
 
-// Registers ParticleSystem, UIParticleAttractor, BezierPath and Renderer.
+// Registers ParticleSystem, UIParticleAttractor, and BezierPath.
 void RegisterFxTypes();
 
 }  // namespace engine

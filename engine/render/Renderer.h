@@ -1,11 +1,14 @@
 #pragma once
-// What an object looks like, as far as the simulation cares: a material by name and a tint.
-// Skins, outlines and the dead look swap the material; fades and flashes change the colour.
-// The window draws with them; headless they are state a test can read.
-#include <string>
-
+// What an object looks like, with its MeshShape: a material and a tint. Skins, outlines and the
+// dead look swap the material; fades and flashes change the tint. Without a material it draws
+// in a plain lit white, times the tint. The window draws with them; headless they are state a
+// test can read.
+// In content: {"type": "engine.Renderer", "fields": {"material": {"asset": "materials/Doctor"},
+// "color": [1, 1, 1, 1]}}.
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -18,14 +21,14 @@ public:
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool on) { _enabled = on; }
-    const std::string& material() const { return _material; }
-    void SetMaterial(std::string name) { _material = std::move(name); }
+    Material* material() const { return _material.Get(); }
+    void SetMaterial(Material* m) { _material.Reset(m); }
     Color color() const { return _color; }
     void SetColor(const Color& c) { _color = c; }
 
 private:
     bool _enabled = true;
-    std::string _material;
+    Ref<Material> _material;
     Color _color = Color::White();
 };
 

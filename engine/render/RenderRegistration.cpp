@@ -1,0 +1,17 @@
+#include "engine/render/RenderRegistration.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshShape.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+void RegisterRenderTypes() {
+    TypeRegistry::Register<Material>();
+    TypeRegistry::Register<Mesh>();
+    TypeRegistry::Register<MeshShape>();
+    TypeRegistry::Register<Renderer>();
+}
+
+}  // namespace engine
