@@ -19,7 +19,7 @@ public:
     // The resource path it was loaded from ("" for assets made in code).
     const std::string& resourcePath() const { return _path; }
 
-    // Runs after the fields have been read (like the engine's OnEnable of a data asset).
+    // Runs after the fields have been read, before the loader hands the asset to anyone.
     virtual void OnLoaded() {}
 
 private:

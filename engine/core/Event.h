@@ -19,7 +19,8 @@ public:
     void Add(Handler h) {
         if (!h.IsEmpty()) _handlers.push_back(std::move(h));
     }
-    // Removes the last handler equal to h (the most recently added), like removing a delegate.
+    // Removes the last handler equal to h (the most recently added one), so a handler added twice
+    // and removed once still runs once.
     bool Remove(const Handler& h) {
         for (auto it = _handlers.rbegin(); it != _handlers.rend(); ++it) {
             if (*it == h) {

@@ -43,6 +43,8 @@ private:
     std::shared_ptr<TrackedHandle> _handle;
     int _id;
     bool _destroying = false;
+    // Destroy was called on this thing itself, not only on an object above it.
+    bool _destroyAsked = false;
 };
 
 // True when the pointer names a live tracked thing (not null, destruction not taken effect).

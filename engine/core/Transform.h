@@ -54,7 +54,7 @@ public:
     }
 
     Transform* parent() const { return _parent; }
-    // Keeps the world pose by default, like a drag in an editor; false keeps the local values.
+    // Keeps the world pose by default; false keeps the local values.
     // Refused (with a log line) when it would make an object its own ancestor.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();

@@ -6,11 +6,31 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 namespace {
 
-World* g_current = nullptr;
+// Every live world, oldest first; the current one is the last. Worlds may end in any order.
+std::vector<World*>& Worlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+
+void Forget(World* w) {
+    auto& worlds = Worlds();
+    auto it = std::find(worlds.rbegin(), worlds.rend(), w);
+    if (it != worlds.rend()) worlds.erase(std::next(it).base());
+}
+
+// The components of the objects, held by handle: callbacks may add components (reallocating an
+// object's list) or replace a transform while the caller walks them.
+std::vector<Ref<Component>> ComponentsOf(const std::vector<Object*>& objects) {
+    std::vector<Ref<Component>> out;
+    for (Object* o : objects)
+        for (auto& c : o->components()) out.emplace_back(c.get());
+    return out;
+}
 
 // A host for routines of code that is not a component.
 class AppRoutineHost : public Tracked {};
@@ -34,8 +54,7 @@ constexpr double kFixedEpsilon = 1e-7;
 World::World() : _appHost(std::make_unique<AppRoutineHost>()) {
     TypeRegistry::Register<Transform>();
     TypeRegistry::Register<Behaviour>();
-    _previous = g_current;
-    g_current = this;
+    Worlds().push_back(this);
     Scene& untitled = CreateScene("Untitled");
     untitled._live = true;
     _active = &untitled;
@@ -61,17 +80,18 @@ World::~World() {
     _objects.clear();
     _graveyard.clear();
     _componentGraveyard.clear();
-    if (g_current == this) g_current = _previous;
+    Forget(this);
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() { return Worlds().empty() ? nullptr : Worlds().back(); }
 
 World& World::Get() {
-    if (!g_current) {
+    World* current = Current();
+    if (!current) {
         Log::Error("engine: no world exists (this is a bug: make a World before using the engine)");
         std::abort();
     }
-    return *g_current;
+    return *current;
 }
 
 // ---- Systems and execution order ----------------------------------------------------------
@@ -116,8 +136,8 @@ int World::ExecutionOrderOf(const TypeInfo* type) const {
 
 void World::Step(double dt) {
     if (dt < 0) dt = 0;
-    World* saved = g_current;
-    g_current = this;
+    // Current while it steps; the world current before is current again afterwards.
+    Worlds().push_back(this);
     _time.frameCount++;
     Log::SetFrame(_time.frameCount);
     _time.unscaledDeltaTime = dt;
@@ -155,7 +175,7 @@ void World::Step(double dt) {
     _componentGraveyard.clear();
     // Unloaded scenes stay readable through the frame that unloaded them (sceneUnloaded handlers).
     _sceneGraveyard.clear();
-    g_current = saved ? saved : this;
+    Forget(this);
 }
 
 void World::RunPass(std::vector<Behaviour*>& list, unsigned skipFlag, void (Behaviour::*step)()) {
@@ -248,6 +268,11 @@ void World::Disable(Behaviour& b) {
 }
 
 void World::OnAttached(Component& c) {
+    if (c.object()._destroyed) {
+        // Added while its object is being torn down: it never wakes and goes with the object.
+        c.MarkDestroying();
+        return;
+    }
     c.OnAttached();
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         b->_order = ExecutionOrderOf(b->Type());
@@ -285,22 +310,22 @@ void World::RefreshActive(Object& root) {
         o->_activeInHierarchy = now;
         (now ? goingOn : goingOff).push_back(o);
     }
-    for (Object* o : goingOff) {
-        for (auto& c : o->_components) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                if (b->_running) Disable(*b);
-                _scheduler.StopAll(b->InstanceId());
-            } else {
-                c->OnActiveChanged(false);
-            }
+    for (auto& ref : ComponentsOf(goingOff)) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (b->_running) Disable(*b);
+            _scheduler.StopAll(b->InstanceId());
+        } else {
+            c->OnActiveChanged(false);
         }
     }
     std::vector<Behaviour*> wake;
-    for (Object* o : goingOn) {
-        for (auto& c : o->_components) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) wake.push_back(b);
-            else c->OnActiveChanged(true);
-        }
+    for (auto& ref : ComponentsOf(goingOn)) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) wake.push_back(b);
+        else c->OnActiveChanged(true);
     }
     if (!wake.empty()) Wake(std::move(wake));
 }
@@ -318,7 +343,21 @@ void World::Reparented(Object& o, Scene* oldScene) {
         CollectSubtree(o, subtree);
         for (Object* s : subtree) s->_scene = scene;
     }
+    Transform* parent = o._transform->_parent;
+    if (o.IsDestroying() || (parent && parent->object().IsDestroying())) RefreshDestroying(o);
     RefreshActive(o);
+}
+
+void World::RefreshDestroying(Object& root) {
+    // Parents come before children, so each reads its parent's fresh flag.
+    std::vector<Object*> subtree;
+    CollectSubtree(root, subtree);
+    for (Object* o : subtree) {
+        Transform* parent = o->_transform->_parent;
+        bool destroying = o->_destroyed || o->_destroyAsked || (parent && parent->object()._destroying);
+        o->_destroying = destroying;
+        for (auto& c : o->_components) c->_destroying = destroying || c->_destroyAsked;
+    }
 }
 
 // ---- Scenes -------------------------------------------------------------------------------
@@ -425,6 +464,7 @@ Object& World::CreateObject(std::string name, Scene* scene) {
 void World::Destroy(Object& object, float delay) {
     if (object._destroyed) return;
     if (delay <= 0) {
+        object._destroyAsked = true;
         std::vector<Object*> subtree;
         CollectSubtree(object, subtree);
         for (Object* o : subtree) {
@@ -441,7 +481,10 @@ void World::Destroy(Component& component, float delay) {
                    "' cannot be destroyed on its own; destroy the object instead");
         return;
     }
-    if (delay <= 0) component.MarkDestroying();
+    if (delay <= 0) {
+        component._destroyAsked = true;
+        component.MarkDestroying();
+    }
     _pendingDestroy.push_back({Ref<Tracked>(&component), _time.time + delay});
 }
 
@@ -485,22 +528,22 @@ void World::DestroyObjectNow(Object& o) {
         s->MarkDestroying();
         for (auto& c : s->_components) c->MarkDestroying();
     }
-    for (Object* s : subtree) {
-        for (auto& c : s->_components) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                if (b->_running) Disable(*b);
-            } else if (s->_activeInHierarchy) {
-                c->OnActiveChanged(false);
-            }
+    // Components added by the callbacks below are born destroying (OnAttached) and go with the rest.
+    const auto components = ComponentsOf(subtree);
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (b->_running) Disable(*b);
+        } else if (c->object()._activeInHierarchy) {
+            c->OnActiveChanged(false);
         }
     }
-    for (Object* s : subtree)
-        for (auto& c : s->_components) _scheduler.StopAll(c->InstanceId());
-    for (Object* s : subtree) {
-        for (auto& c : s->_components) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (b && b->_awoken) Guarded("OnDestroy", *b, [&] { b->OnDestroy(); });
-        }
+    for (auto& ref : components)
+        if (Component* c = ref.Get()) _scheduler.StopAll(c->InstanceId());
+    for (auto& ref : components) {
+        auto* b = dynamic_cast<Behaviour*>(ref.Get());
+        if (b && b->_awoken) Guarded("OnDestroy", *b, [&] { b->OnDestroy(); });
     }
     // Detach the root of the destroyed tree.
     Transform* t = o._transform;

@@ -1,7 +1,8 @@
 #pragma once
 // The world: every scene, object and component, the frame loop and the routine scheduler.
-// One world is current at a time (the one most recently made and still alive); static
-// facilities such as Time, Instantiate and Destroy act on it.
+// One world is current at a time: the one stepping, else the most recently made that still lives
+// (worlds may be destroyed in any order); static facilities such as Time, Instantiate and Destroy
+// act on it.
 //
 // World::Step(dt) runs one frame, always in this order:
 //   1. input is latched                                     (Phase::Input systems)
@@ -144,6 +145,8 @@ private:
     void Enable(Behaviour& b);
     void Disable(Behaviour& b);
     void RefreshActive(Object& root);
+    // After a move: whatever left a tree waiting to be destroyed lives on, whatever joined one goes with it.
+    void RefreshDestroying(Object& root);
     void CollectSubtree(Object& o, std::vector<Object*>& out) const;
     void RunStarts();
     void RunPass(std::vector<Behaviour*>& list, unsigned skipFlag, void (Behaviour::*step)());
@@ -181,7 +184,6 @@ private:
     std::vector<std::unique_ptr<Component>> _componentGraveyard;
     std::vector<std::unique_ptr<Scene>> _sceneGraveyard;
     bool _quitting = false;
-    World* _previous = nullptr;
 };
 
 // The current world's Instantiate and Destroy, for code that is not handed a world.

@@ -24,7 +24,6 @@ public:
     static std::string companyName();
     // The platform text of the project settings ("Android").
     static std::string platform();
-    static bool isEditor() { return false; }
     // True while a world exists and has not quit.
     static bool isPlaying();
 

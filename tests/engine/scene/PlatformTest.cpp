@@ -27,7 +27,6 @@ TEST_F(PlatformTest, ApplicationFactsComeFromTheProjectSettings) {
     EXPECT_EQ(Application::version(), "3.1.0");
     EXPECT_EQ(Application::identifier(), "com.test.ward");
     EXPECT_EQ(Application::platform(), "Android");
-    EXPECT_FALSE(Application::isEditor());
     EXPECT_TRUE(Application::isPlaying());
     EXPECT_EQ(Application::targetFrameRate(), 45);
     Application::SetTargetFrameRate(60);
