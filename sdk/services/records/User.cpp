@@ -129,6 +129,14 @@ User::UserData User::UserData::LoadFromLocal() {
         ReportDamaged(std::string("the user record \"") + FILENAME + "\" is not a record (" + error + ")");
         return UserData();
     }
+    // Counts the record keeps at 0 or above; an edited or foreign file may hold less.
+    for (auto [name, field] : {std::pair{"coin", &UserData::coin}, std::pair{"key", &UserData::key},
+                               std::pair{"roundCoin", &UserData::roundCoin}}) {
+        if (record.*field >= 0) continue;
+        engine::Log::Warning(std::string("[Halvern.Core.User.Init] the user record \"") + FILENAME + "\" holds " +
+                             name + " " + std::to_string(record.*field) + ", below 0; 0 is used");
+        record.*field = 0;
+    }
     if (record.banner_total_cnt.empty()) record.InitCPBannerInfo();
     // Short banner lists from an older record would be read past their end.
     for (auto* list : {&record.banner_total_cnt, &record.banner_daily_cnt, &record.banner_daily_time})

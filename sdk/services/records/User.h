@@ -6,7 +6,8 @@
 // Loading: missing files give the default record and a big coin of 0. A file that is not base64 of
 // UTF-16 text, or whose text is not a record (or not an integer, for the big coin), gives the
 // default (or 0) with one error line; the damaged file stays untouched until the next save that
-// succeeds. Nothing is written until the first Save of a changed record; a failed write keeps the
+// succeeds. A stored coin, key or round coin below 0 loads as 0, with a warning naming the field.
+// Nothing is written until the first Save of a changed record; a failed write keeps the
 // record marked as changed so the next Save tries again. There is no save on pause or quit.
 //
 // Main loop only. Every accessor loads the record first when Init has not run.

@@ -136,6 +136,38 @@ TEST_F(UserTest, ADamagedRecordFallsBackToTheDefaultAndIsKeptUntilTheNextSave) {
     }
 }
 
+TEST_F(UserTest, CountsStoredBelowZeroLoadAsZeroWithAWarning) {
+    struct Case {
+        const char* stored;
+        int coin, key, roundCoin;
+        int warnings;
+    };
+    const Case cases[] = {
+        {R"({"coin": -5, "stage": 4})", 0, 0, 0, 1},
+        {R"({"coin": -2147483648, "key": -1, "roundCoin": -7, "stage": 4})", 0, 0, 0, 3},
+        {R"({"coin": 12, "key": 3, "roundCoin": 0, "stage": 4})", 12, 3, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Restart();
+        log->Clear();
+        Write(kUserFile, ExtensionMethod::EncodeToBase64(c.stored));
+        User::Init();
+        EXPECT_EQ(User::Coin(), c.coin);
+        EXPECT_EQ(User::Key(), c.key);
+        EXPECT_EQ(User::RoundCoin(), c.roundCoin);
+        EXPECT_EQ(User::Stage(), 4) << "the rest of the record loads as stored";
+        EXPECT_EQ(log->Count(LogType::Warning, "below 0"), c.warnings);
+        EXPECT_EQ(log->Count(LogType::Error), 0);
+    }
+    // The warning names the file, the field and the stored value.
+    Restart();
+    log->Clear();
+    Write(kUserFile, ExtensionMethod::EncodeToBase64(R"({"coin": -5})"));
+    User::Init();
+    EXPECT_EQ(log->Count(LogType::Warning, "[Halvern.Core.User.Init] the user record \"UserData\" holds coin -5"), 1);
+}
+
 TEST_F(UserTest, ADamagedBigCoinReadsAsZeroWithOneError) {
     Write(kBigCoinFile, ExtensionMethod::EncodeToBase64("12x"));
     User::Init();
