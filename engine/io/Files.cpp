@@ -1,6 +1,8 @@
 #include "engine/io/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,7 +58,63 @@ void SyncDirectory(const std::string& dir) {
     ::close(fd);
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+
+// The writer's process id of a temporary file name ("." + name + ".tmp-" + pid + "-" + n), or 0.
+// `name` empty: any target name.
+pid_t TempWriter(std::string_view entry, std::string_view name) {
+    if (entry.size() < 2 || entry[0] != '.') return 0;
+    std::size_t mark;
+    if (name.empty()) {
+        mark = entry.rfind(kTempMark);
+        if (mark == std::string_view::npos || mark < 2) return 0;
+    } else {
+        if (entry.size() <= 1 + name.size() + kTempMark.size() || entry.substr(1, name.size()) != name ||
+            entry.substr(1 + name.size(), kTempMark.size()) != kTempMark)
+            return 0;
+        mark = 1 + name.size();
+    }
+    std::string_view rest = entry.substr(mark + kTempMark.size());
+    const auto dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return 0;
+    long long pid = 0;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        if (i == dash) continue;
+        if (c < '0' || c > '9') return 0;
+        if (i < dash && (pid = pid * 10 + (c - '0')) > 0x7fffffff) return 0;
+    }
+    return static_cast<pid_t>(pid);
+}
+
+// A temporary file is stale once its writer has ended: a write killed half-way leaves it behind.
+// Files of this process are spared, as another thread may be writing one now.
+bool WriterGone(pid_t pid) {
+    if (pid <= 0 || pid == ::getpid()) return false;
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+int RemoveStale(const std::string& dir, std::string_view name) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return 0;
+    int removed = 0;
+    while (dirent* e = ::readdir(d)) {
+        const pid_t writer = TempWriter(e->d_name, name);
+        if (!WriterGone(writer)) continue;
+        if (::unlink((dir + "/" + e->d_name).c_str()) == 0) ++removed;
+    }
+    ::closedir(d);
+    return removed;
+}
+
 }  // namespace
+
+int Files::RemoveStaleTemporaries(const std::string& folder) {
+    const int removed = RemoveStale(folder, {});
+    if (removed > 0)
+        Log::Info("Files: removed " + std::to_string(removed) + " temporary files of killed writes in '" + folder + "'");
+    return removed;
+}
 
 bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
     static std::atomic<unsigned> counter{0};
@@ -67,6 +125,8 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
     const auto slash = path.find_last_of('/');
     const std::string prefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+
+    RemoveStale(slash == std::string::npos ? std::string(".") : ParentOf(path), name);
 
     // Hidden, in the target's folder (a rename across file systems is not atomic), unique per call.
     std::string temp;

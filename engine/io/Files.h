@@ -13,7 +13,13 @@ public:
     // flushed to disk and renamed over the target, then the folder itself is flushed. A reader sees
     // the old file or the new one, never a mix. On failure the old file is untouched, no temporary
     // file is left and false is returned. The folder must exist.
+    // A process killed mid-write leaves its temporary file (".<name>.tmp-<pid>-<n>"); the next write
+    // of the same file removes those of ended processes first.
     static bool WriteAtomic(const std::string& path, std::string_view bytes);
+    // Removes the temporary files that killed writes left in the folder (not in its sub-folders),
+    // sparing those of running processes. Returns how many it removed. Runs when a start first asks
+    // for the data or cache folder.
+    static int RemoveStaleTemporaries(const std::string& folder);
 
     // The whole file, or nullopt when it is missing or unreadable (a missing file is not logged).
     static std::optional<std::string> ReadAll(const std::string& path);

@@ -47,6 +47,8 @@ std::string Resolve(const char* xdgVariable, std::string_view homeRelative, cons
         if (s.ensured.count(path) || s.failed.count(path)) return path;
     }
     const bool made = Files::EnsureDirectory(path);
+    // A start after a kill: what its half-done writes left behind goes.
+    if (made) Files::RemoveStaleTemporaries(path);
     std::lock_guard lock(s.mutex);
     (made ? s.ensured : s.failed).insert(path);
     return path;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/io/Paths.h"
 #include "tests/engine/io/IoFixture.h"
 
 namespace engine::test {
@@ -104,6 +107,74 @@ INSTANTIATE_TEST_SUITE_P(
         FailedWrite{"MissingFolder", OldFile,
                     [](const std::string& path) { return Files::WriteAtomic(path + ".d/file", "new content"); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A child process that dies in the middle of writing `path`: the file size limit kills it with
+// SIGXFSZ once its temporary file holds 4 KiB.
+void WriteKilledHalfWay(const std::string& path) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        ::signal(SIGXFSZ, SIG_DFL);
+        Files::WriteAtomic(path, std::string(64 * 1024, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the child was not killed mid-write";
+}
+
+std::vector<std::string> Starting(const std::vector<std::string>& names, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& n : names)
+        if (n.rfind(prefix, 0) == 0) out.push_back(n);
+    return out;
+}
+
+TEST_F(FilesTest, TemporaryFilesOfKilledWritesGoAtTheNextWriteOrStart) {
+    const std::string dir = DataDir();
+    ASSERT_TRUE(Files::EnsureDirectory(dir));
+    const std::string save = dir + "/save.json";
+    ASSERT_TRUE(Files::WriteAtomic(save, "old"));
+    for (int i = 0; i < 3; ++i) WriteKilledHalfWay(save);
+    WriteKilledHalfWay(dir + "/other.json");
+    // Each killed write removed the one before it: one is left, not three.
+    ASSERT_EQ(Starting(Names(dir), ".save.json.tmp-").size(), 1u);
+    ASSERT_EQ(Starting(Names(dir), ".other.json.tmp-").size(), 1u);
+    EXPECT_EQ(Files::ReadAll(save), "old") << "a killed write leaves the file as it was";
+
+    // Temporary files of running processes may be writes in progress, and look-alikes are not ours.
+    const std::vector<std::string> kept = {
+        ".save.json.tmp-" + std::to_string(::getpid()) + "-77",
+        ".save.json.tmp-" + std::to_string(::getppid()) + "-5",
+        ".save.json.tmp-x-1",
+        ".save.json.tmp-",
+        "save.json.tmp-1-1",
+    };
+    for (const auto& name : kept) IoFixture::WriteBytes(dir + "/" + name, "in progress");
+
+    // The next write of the file removes its own leftovers only.
+    ASSERT_TRUE(Files::WriteAtomic(save, "new"));
+    EXPECT_EQ(Files::ReadAll(save), "new");
+    std::vector<std::string> expected = kept;
+    expected.push_back("save.json");
+    expected.push_back(Starting(Names(dir), ".other.json.tmp-").at(0));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(dir), expected);
+
+    // A start removes the leftovers of every file in the data folder.
+    LogCapture log;
+    EXPECT_EQ(Paths::PersistentDataPath(), dir);
+    expected = kept;
+    expected.push_back("save.json");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(dir), expected);
+    EXPECT_EQ(log.Count(LogType::Log, "removed 1 temporary files"), 1);
+    EXPECT_EQ(Files::RemoveStaleTemporaries(dir), 0) << "nothing stale is left";
+}
 
 TEST_F(FilesTest, MoveAsideNeverOverwritesAnEarlierMove) {
     const std::string path = _dir + "/prefs.db";
