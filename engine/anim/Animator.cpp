@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimatorSystem.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -283,6 +284,14 @@ void Animator::SetLayerWeight(int layer, float weight) {
         Log::Warning("Animator on '" + object().name() + "': no layer " + std::to_string(layer));
         return;
     }
+    if (layer == 0) {
+        // The base layer always weighs 1; a lower weight would silence its events.
+        if (weight != 1.f)
+            Log::Warning("Animator on '" + object().name() + "': the base layer's weight stays 1 (asked for " +
+                         Format::Float(weight) + ")");
+        return;
+    }
+    if (std::isnan(weight)) weight = 0.f;
     _layers[static_cast<std::size_t>(layer)].weight = std::clamp(weight, 0.f, 1.f);
 }
 

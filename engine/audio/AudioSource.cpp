@@ -63,7 +63,7 @@ void AudioSource::Play() { PlayDelayed(0.f); }
 
 void AudioSource::PlayDelayed(float seconds) {
     AudioClip* c = _clip.Get();
-    if (!c) return;
+    if (!c || !isActiveAndEnabled()) return;
     if (c->loadState() != AudioDataLoadState::Loaded) c->LoadAudioData();
     _state = State::Playing;
     _time = _pitch < 0 ? c->length() : 0.0;

@@ -7,7 +7,8 @@
 // A sound played during a frame reads time 0 until the next frame. A clip that does not loop
 // stops by itself at its end (time back to 0). isPlaying covers the delay of PlayDelayed and the
 // one-shots. Stop ends the clip and every one-shot; disabling the source or deactivating its
-// object does the same, and enabling it plays the clip again when playOnAwake is set. Setting a
+// object does the same, and enabling it plays the clip again when playOnAwake is set. Play,
+// PlayDelayed and PlayOneShot on a disabled source or an inactive object do nothing. Setting a
 // different clip stops the one that played. Mute keeps time running in silence.
 #include <vector>
 

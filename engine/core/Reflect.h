@@ -71,6 +71,28 @@ public:
         return *this;
     }
 
+    // A field whose content value must pass `valid`; one that does not is refused at load with
+    // "expected <expected>" and the field keeps the value it had.
+    template <class F, class C, class V>
+    TypeBuilder& Field(const char* name, F C::*member, V valid, const char* expected) {
+        Field(name, member);
+        for (auto& f : _fields) {
+            if (f.name != name) continue;
+            f.read = [inner = std::move(f.read), member, valid, expected](void* obj, const Json& j, ReadContext& ctx) {
+                F& field = static_cast<T*>(obj)->*member;
+                F before = field;
+                if (!inner(obj, j, ctx)) return false;
+                if (valid(field)) return true;
+                field = std::move(before);
+                std::string found = j.dump();
+                if (found.size() > 40) found = found.substr(0, 40) + "...";
+                ctx.Fail(std::string("expected ") + expected + ", found " + found);
+                return false;
+            };
+        }
+        return *this;
+    }
+
     template <class R, class C>
     TypeBuilder& Method(const char* name, R (C::*method)()) {
         return AddMethod(name, ArgKind::None, [method](Tracked& t, const ArgValue&) { (static_cast<T&>(t).*method)(); });

@@ -15,7 +15,8 @@ std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); 
 }  // namespace
 
 void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
-    t.Field("duration", &ParticleSystem::duration)
+    t.Field("duration", &ParticleSystem::duration, [](float d) { return d > 0.f && std::isfinite(d); },
+            "a positive, finite number of seconds")
         .Field("loop", &ParticleSystem::loop)
         .Field("startLifetime", &ParticleSystem::startLifetime)
         .Field("startSpeed", &ParticleSystem::startSpeed)
@@ -60,6 +61,7 @@ float ParticleSystem::NextFloat() {
 
 void ParticleSystem::Play(bool withChildren) {
     for (ParticleSystem* p : Targets(withChildren)) {
+        if (!p->object().activeInHierarchy()) continue;  // it plays on activation only by playOnAwake
         if (p->_paused) {
             p->_paused = false;
             continue;
@@ -134,21 +136,25 @@ void ParticleSystem::Simulate(float dt) {
     }
     std::erase_if(_particles, [](const Particle& p) { return p.remainingLifetime <= 0; });
     if (!_playing) return;
-    float run = dt;
-    while (run > 0 && _emitting) {
-        const float left = duration - _time;
-        const float step = std::min(run, std::max(left, 0.f));
-        _emitCarry += rateOverTime * step;
-        const int n = static_cast<int>(std::floor(_emitCarry));
-        _emitCarry -= static_cast<float>(n);
-        Spawn(n);
-        _time += step;
-        run -= step;
-        if (_time >= duration - 1e-6f) {
-            if (loop) _time = 0.f;
-            else _emitting = false;
+    if (_emitting) {
+        if (!(duration > 0.f) || !std::isfinite(duration)) {
+            _emitting = false;
+        } else if (loop) {
+            // The rate runs on across loop ends, so a frame emits rate x dt however many loops it
+            // spans; stepping loop by loop would never end for a tiny duration.
+            _emitCarry += rateOverTime * dt;
+            _time = std::fmod(_time + dt, duration);
+            if (_time >= duration - 1e-6f) _time = 0.f;
+        } else {
+            const float step = std::min(dt, std::max(duration - _time, 0.f));
+            _emitCarry += rateOverTime * step;
+            _time += step;
+            if (_time >= duration - 1e-6f) _emitting = false;
         }
-        if (!(duration > 0)) _emitting = false;
+        const float whole = std::floor(_emitCarry);
+        _emitCarry -= whole;
+        const int room = std::max(0, maxParticles - static_cast<int>(_particles.size()));
+        Spawn(whole >= 1.f ? (whole < static_cast<float>(room) ? static_cast<int>(whole) : room) : 0);
     }
     if (!_emitting && _particles.empty()) _playing = false;
 }

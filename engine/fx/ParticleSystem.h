@@ -10,7 +10,9 @@
 // Determinism: each system draws from its own generator, seeded with randomSeed when Play starts
 // from stopped (or, with useAutoRandomSeed, with a seed drawn from engine::Random, so a seeded
 // run repeats). Emission never draws from the game's random sequence otherwise.
-// Play and Stop reach the ParticleSystems of child objects too unless told otherwise.
+// Play and Stop reach the ParticleSystems of child objects too unless told otherwise. Play does
+// nothing to a system whose object is inactive (activation plays it when playOnAwake is set).
+// A duration that is not positive and finite is refused at load; set in code, it stops emission.
 #include <cstdint>
 #include <vector>
 

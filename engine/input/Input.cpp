@@ -26,6 +26,8 @@ struct FedTouch {
     int id;
     glm::vec2 position;
     bool down;
+    bool pressed = false;   // went down since the last latch
+    bool released = false;  // went up since the last latch
 };
 
 struct InputState {
@@ -140,12 +142,14 @@ void Input::ScriptTouch(int fingerId, glm::vec2 p, bool down) {
     auto& s = S();
     for (auto& t : s.fedTouches) {
         if (t.id == fingerId) {
+            if (down && !t.down) t.pressed = true;
+            if (!down && t.down) t.released = true;
             t.position = p;
             t.down = down;
             return;
         }
     }
-    if (down) s.fedTouches.push_back({fingerId, p, true});
+    if (down) s.fedTouches.push_back({fingerId, p, true, true, false});
 }
 
 void Input::SetTouchSupported(bool supported) { S().touchSupported = supported; }
@@ -158,7 +162,10 @@ void Input::ReleaseAll() {
         if (s.mouseHeld[b]) s.mouseReleased[b] = true;
         s.mouseHeld[b] = false;
     }
-    for (auto& t : s.fedTouches) t.down = false;
+    for (auto& t : s.fedTouches) {
+        if (t.down) t.released = true;
+        t.down = false;
+    }
 }
 
 void Input::Latch() {
@@ -178,6 +185,8 @@ void Input::Latch() {
     s.latchedScroll = s.scroll;
     s.scroll = glm::vec2(0.f);
 
+    // A finger reads one phase a frame: a tap pressed and lifted between two frames reads Began,
+    // then Ended in the next frame; lifted and pressed again, it reads Ended, then Began.
     std::vector<Touch> next;
     for (auto& f : s.fedTouches) {
         auto prev = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == f.id; });
@@ -186,15 +195,24 @@ void Input::Latch() {
         t.fingerId = f.id;
         t.position = f.position;
         if (!known) {
-            t.phase = f.down ? TouchPhase::Began : TouchPhase::Ended;
+            if (!f.pressed && !f.down) continue;
+            t.phase = TouchPhase::Began;
+            f.pressed = false;
+            f.released = !f.down;
         } else {
             t.deltaPosition = f.position - prev->position;
-            t.phase = !f.down ? TouchPhase::Ended
-                              : (t.deltaPosition != glm::vec2(0.f) ? TouchPhase::Moved : TouchPhase::Stationary);
+            if (f.released || !f.down) {
+                t.phase = TouchPhase::Ended;
+                f.released = false;
+                f.pressed = f.down;  // pressed again after the lift: Began in the next frame
+            } else {
+                t.phase = t.deltaPosition != glm::vec2(0.f) ? TouchPhase::Moved : TouchPhase::Stationary;
+                f.pressed = false;
+            }
         }
         next.push_back(t);
     }
-    std::erase_if(s.fedTouches, [](const FedTouch& f) { return !f.down; });
+    std::erase_if(s.fedTouches, [](const FedTouch& f) { return !f.down && !f.pressed && !f.released; });
     s.touches = std::move(next);
 }
 

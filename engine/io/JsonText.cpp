@@ -127,6 +127,8 @@ private:
         return true;
     }
 
+public:
+    bool ok() const { return _error.empty() && _done; }
     bool Fail(std::size_t offset, const std::string& what) {
         std::size_t line = 1, lineStart = 0;
         for (std::size_t i = 0; i < offset && i < _text.size(); ++i) {
@@ -140,6 +142,7 @@ private:
         return false;
     }
 
+private:
     std::string_view _text;
     std::size_t _pos = 0;
     std::size_t _tokenStart = 0;
@@ -159,6 +162,9 @@ std::optional<JsonNode> JsonText::Parse(std::string_view text, std::string* erro
         if (error) *error = e.what();
         return std::nullopt;
     }
+    // nlohmann stops at a NUL byte as if the text ended there; no JSON text holds one.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos && builder.ok())
+        builder.Fail(nul, "a NUL byte is not JSON text");
     return builder.Take(error);
 }
 

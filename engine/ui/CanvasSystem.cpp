@@ -240,8 +240,9 @@ std::vector<RaycastResult> CanvasSystem::RaycastAll(glm::vec2 p) {
             if (!it->raycast) continue;
             if (it->clipped && !it->clip.Contains(p)) continue;
             if (!InQuad(it->corners, p)) continue;
-            if (!IsAlive(it->graphic) || !it->graphic->isActiveAndEnabled()) continue;
-            out.push_back({&it->graphic->object(), it->graphic, b->sortingOrder});
+            Graphic* g = it->graphic.Get();
+            if (!g || !g->isActiveAndEnabled()) continue;
+            out.push_back({&g->object(), g, b->sortingOrder});
         }
     }
     return out;

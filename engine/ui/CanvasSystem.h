@@ -11,6 +11,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -23,7 +24,9 @@ class Canvas;
 class Graphic;
 
 struct DrawItem {
-    Graphic* graphic = nullptr;
+    // Reads as none once the graphic is destroyed: the lists outlive the frame that built them,
+    // and a hit test before the next pass must not reach a freed graphic.
+    Ref<Graphic> graphic;
     glm::vec3 corners[4];  // world space: lower left, upper left, upper right, lower right
     Color color;           // the graphic's colour with the canvas groups' alpha applied
     bool clipped = false;

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Statics.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -55,7 +56,9 @@ void Joystick::ShowBackground(bool show) {
 }
 
 void Joystick::OnPointerDown(ui::PointerEventData& e) {
+    if (_pressed) return;  // another finger holds it
     _pressed = true;
+    _pointerId = e.pointerId;
     if (joystickType != JoystickType::Fixed) {
         if (auto* bg = background.Get()) {
             bg->SetPosition(glm::vec3(e.position, bg->position().z));
@@ -66,10 +69,26 @@ void Joystick::OnPointerDown(ui::PointerEventData& e) {
 }
 
 void Joystick::OnDrag(ui::PointerEventData& e) {
-    if (_pressed) Follow(e.position);
+    if (_pressed && e.pointerId == _pointerId) Follow(e.position);
+}
+
+void Joystick::Update() {
+    if (!_pressed) return;
+    // Drag notices start only past the drag threshold; the pointer's own record moves from the press.
+    ui::EventSystem* events = ui::EventSystem::current();
+    const ui::PointerEventData* p = events ? events->PointerData(_pointerId) : nullptr;
+    if (!p) {
+        Lift();  // the pointer is gone without a release notice (its event system went away)
+        return;
+    }
+    Follow(p->position);
 }
 
 void Joystick::OnPointerUp(ui::PointerEventData& e) {
+    if (_pressed && e.pointerId == _pointerId) Lift();
+}
+
+void Joystick::Lift() {
     _pressed = false;
     _input = glm::vec2(0.f);
     if (auto* h = handle.Get()) h->SetAnchoredPosition(glm::vec2(0.f));

@@ -5,6 +5,8 @@
 // stays where it is. Floating: the background jumps to the press point and is shown only while
 // pressed. Dynamic: like floating, and the background follows a finger that goes past
 // handleRange.
+// The stick follows the finger (or the mouse) that pressed it from the press on, below the drag
+// threshold too; other fingers pressing or lifting meanwhile leave it alone.
 // With nothing pressed, the WASD and arrow keys steer it (the window feeds them). A scripted
 // direction (Script) overrides every joystick until Release; headless runs steer through it.
 #include <glm/glm.hpp>
@@ -39,6 +41,7 @@ public:
     void OnDrag(ui::PointerEventData& e) override;
     void OnPointerUp(ui::PointerEventData& e) override;
     void Start() override;
+    void Update() override;
     void OnDisable() override;
 
     JoystickType joystickType = JoystickType::Fixed;
@@ -51,9 +54,11 @@ public:
 private:
     void Follow(glm::vec2 screenPoint);
     void ShowBackground(bool show);
+    void Lift();
 
     glm::vec2 _input{0.f};
     bool _pressed = false;
+    int _pointerId = 0;  // the pointer that pressed it, while pressed
 };
 
 }  // namespace engine

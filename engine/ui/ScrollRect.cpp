@@ -71,7 +71,7 @@ void ScrollRect::Bounds(Rect& view, Rect& contentBounds) const {
     glm::vec2 pivot = c->pivot();
     for (int i = 0; i < 2; ++i) {
         if (excess[i] > 0.f) {
-            float center = contentBounds.center()[i] + excess[i] * (pivot[i] - 0.5f);
+            float center = contentBounds.center()[i] - excess[i] * (pivot[i] - 0.5f);
             float half = view.size()[i] * 0.5f;
             if (i == 0) {
                 contentBounds.x = center - half;

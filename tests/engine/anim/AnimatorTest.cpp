@@ -156,6 +156,21 @@ TEST_F(AnimatorTest, ALayerAtWeightZeroAdvancesWithoutEvents) {
     EXPECT_EQ(relay->loopEnds, 2) << "the base layer is not affected";
 }
 
+TEST_F(AnimatorTest, TheBaseLayerKeepsItsWeightAndItsEvents) {
+    for (float w : {0.f, 0.5f, -1.f}) {
+        SCOPED_TRACE(w);
+        anim->SetLayerWeight(0, w);
+        EXPECT_FLOAT_EQ(anim->GetLayerWeight(0), 1.f);
+    }
+    EXPECT_EQ(log().Count(engine::LogType::Warning, "base layer"), 3);
+    anim->SetLayerWeight(0, 1.f);
+    EXPECT_EQ(log().Count(engine::LogType::Warning, "base layer"), 3) << "asking for 1 is no mistake";
+    Step(60);
+    EXPECT_EQ(relay->loopEnds, 1) << "its events still fire";
+    anim->SetLayerWeight(1, 0.25f);
+    EXPECT_FLOAT_EQ(anim->GetLayerWeight(1), 0.25f) << "other layers take any weight";
+}
+
 TEST_F(AnimatorTest, TimeScaleZeroFreezesTheAnimator) {
     engine::Time::SetTimeScale(0.f);
     Step(120);

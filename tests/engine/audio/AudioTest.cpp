@@ -198,4 +198,35 @@ TEST_F(AudioTest, ClipsLoadFromContentAndABadFileIsNamed) {
     EXPECT_FALSE(s.isPlaying()) << "silence that ends at once";
 }
 
+TEST_F(AudioTest, PlayOnAnInactiveSourceDoesNothingAsPlayOneShotDoes) {
+    auto clip = AudioClip::Create("blip", Constant(1.f, 0.1f));
+    struct Case {
+        const char* name;
+        std::function<void(AudioSource&)> silence;
+    };
+    const Case cases[] = {
+        {"inactive object", [](AudioSource& s) { s.object().SetActive(false); }},
+        {"disabled source", [](AudioSource& s) { s.SetEnabled(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AudioSource& s = Source(clip.get());
+        c.silence(s);
+        s.Play();
+        EXPECT_FALSE(s.isPlaying());
+        s.PlayDelayed(0.1f);
+        EXPECT_FALSE(s.isPlaying());
+        s.PlayOneShot(clip.get());
+        EXPECT_FALSE(s.isPlaying());
+        s.object().SetActive(true);
+        s.SetEnabled(true);
+        Step(6);
+        EXPECT_FALSE(s.isPlaying()) << "with playOnAwake off, waking plays nothing";
+        EXPECT_FLOAT_EQ(s.time(), 0.f);
+        s.Play();
+        EXPECT_TRUE(s.isPlaying()) << "once active it plays";
+        world().DestroyImmediate(s.object());
+    }
+}
+
 }  // namespace

@@ -136,4 +136,72 @@ TEST_F(FxTest, BezierPathDistancesRotationsAndClosestPoints) {
     EXPECT_LT(glm::distance(road.GetPointAtDistance(4.f), glm::vec3(4, 0, 0)), 1e-3f) << "follows its transform";
 }
 
+TEST_F(FxTest, ATinyDurationEndsTheFrameAndEmitsAtItsRate) {
+    struct Case {
+        float duration;
+        bool loop;
+        int after60;  // particles after one second at 20 per second
+    };
+    const Case cases[] = {{1e-10f, true, 20}, {1e-10f, false, 0}, {1e-30f, true, 20}, {0.05f, true, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.duration << (c.loop ? " looping" : " once"));
+        ParticleSystem& p = System("Tiny");
+        p.duration = c.duration;
+        p.loop = c.loop;
+        p.Play();
+        Step(60);
+        EXPECT_EQ(p.particleCount(), c.after60);
+        EXPECT_GE(p.time(), 0.f);
+        EXPECT_LE(p.time(), c.duration);
+        world().DestroyImmediate(p.object());
+    }
+    ParticleSystem& bad = System("Bad");
+    for (float d : {0.f, -1.f, std::nanf(""), INFINITY}) {
+        bad.duration = d;
+        bad.Play();
+        Step();
+        EXPECT_FALSE(bad.isEmitting()) << d;
+        bad.Stop();
+    }
+}
+
+TEST_F(FxTest, ADurationThatIsNotPositiveAndFiniteIsRefusedAtLoadNamingTheField) {
+    for (const char* value : {"0", "-2", "1e39", "\"x\""}) {
+        SCOPED_TRACE(value);
+        ParticleSystem& p = System("Loaded");
+        engine::ReadContext ctx;
+        ctx.file = "scenes/ward.json";
+        ctx.object = "Sparkles";
+        const auto fields = engine::Json::parse(std::string(R"({"duration": )") + value + "}");
+        EXPECT_FALSE(engine::ReadFields(engine::TypeOf<ParticleSystem>()->fields, &p, fields, ctx));
+        ASSERT_EQ(ctx.errors.size(), 1u);
+        EXPECT_NE(ctx.errors[0].find("scenes/ward.json"), std::string::npos) << ctx.errors[0];
+        EXPECT_NE(ctx.errors[0].find("Sparkles"), std::string::npos) << ctx.errors[0];
+        EXPECT_NE(ctx.errors[0].find("duration"), std::string::npos) << ctx.errors[0];
+        EXPECT_FLOAT_EQ(p.duration, 5.f) << "the field keeps its value";
+        world().DestroyImmediate(p.object());
+    }
+    ParticleSystem& p = System("Good");
+    engine::ReadContext ctx;
+    EXPECT_TRUE(engine::ReadFields(engine::TypeOf<ParticleSystem>()->fields, &p, engine::Json::parse(R"({"duration": 0.25})"), ctx));
+    EXPECT_FLOAT_EQ(p.duration, 0.25f);
+}
+
+TEST_F(FxTest, PlayingAParentLeavesItsInactiveChildSystemsAlone) {
+    ParticleSystem& parent = System("Parent");
+    auto& childObject = Make("Child", &parent.object());
+    auto& child = childObject.AddComponent<ParticleSystem>();
+    child.playOnAwake = false;
+    childObject.SetActive(false);
+    parent.Play(true);
+    EXPECT_TRUE(parent.isPlaying());
+    EXPECT_FALSE(child.isPlaying());
+    childObject.SetActive(true);
+    Step(30);
+    EXPECT_FALSE(child.isPlaying()) << "activation plays it only by playOnAwake";
+    EXPECT_EQ(child.particleCount(), 0);
+    parent.Play(true);
+    EXPECT_TRUE(child.isPlaying()) << "an active child plays with its parent";
+}
+
 }  // namespace

@@ -68,6 +68,44 @@ TEST_F(InputTest, TouchPhasesAndMouse) {
     EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
+TEST_F(InputTest, ATouchBetweenTwoFramesIsAFullPressAndRelease) {
+    using P = engine::TouchPhase;
+    struct Case {
+        const char* name;
+        std::function<void()> feed;
+        std::vector<P> phases;  // finger 1's phase in each following frame; none once gone
+    };
+    const Case cases[] = {
+        {"a quick tap", [] { Input::ScriptTouch(1, {5, 5}, true); Input::ScriptTouch(1, {5, 5}, false); },
+         {P::Began, P::Ended}},
+        {"a tap that slides before lifting", [] { Input::ScriptTouch(1, {5, 5}, true); Input::ScriptTouch(1, {9, 5}, false); },
+         {P::Began, P::Ended}},
+        {"a lift and a new press of a held finger",
+         [] {
+             Input::ScriptTouch(1, {5, 5}, true);
+             Input::Latch();
+             Input::ScriptTouch(1, {5, 5}, false);
+             Input::ScriptTouch(1, {7, 5}, true);
+         },
+         {P::Ended, P::Began, P::Stationary}},
+        {"a tap lifted by ReleaseAll", [] { Input::ScriptTouch(1, {5, 5}, true); Input::ReleaseAll(); }, {P::Began, P::Ended}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.feed();
+        for (std::size_t i = 0; i < c.phases.size(); ++i) {
+            SCOPED_TRACE(i);
+            Step();
+            ASSERT_EQ(Input::touchCount(), 1);
+            EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+            EXPECT_EQ(Input::GetTouch(0).phase, c.phases[i]);
+        }
+        Input::ReleaseAll();
+        Step(2);
+        EXPECT_EQ(Input::touchCount(), 0);
+    }
+}
+
 TEST_F(InputTest, HapticTapsKeepTheirMinimumInterval) {
     Step(1, 0.1);
     EXPECT_TRUE(engine::Haptics::LightTap(0.25f));

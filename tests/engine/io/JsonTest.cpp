@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/io/JsonReader.h"
+#include "engine/io/JsonText.h"
 
 namespace engine::test {
 namespace {
@@ -316,6 +317,24 @@ TEST(Json, DamagedDocumentsAreTakenOnlyWhenNlohmannTakesThem) {
         if (HasFailure()) return;
     }
     EXPECT_GT(rejected, 1000);
+}
+
+TEST(Json, ANulByteAnywhereIsRefusedByAllThreeReaders) {
+    const std::string cases[] = {std::string("5\0", 2), std::string("{}\0", 3), std::string("[1]\0x", 5),
+                                 std::string("\"a\"\0\0", 5), std::string("{\"a\": 1}\n\0", 10)};
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_FALSE(JsonReader::Read(text));
+        std::string error;
+        EXPECT_FALSE(ParseJson(text, &error));
+        EXPECT_THAT(error, HasSubstr("NUL byte"));
+        std::string textError;
+        EXPECT_FALSE(JsonText::Parse(text, &textError));
+        EXPECT_THAT(textError, HasSubstr("NUL byte"));
+    }
+    std::string error;
+    ParseJson(std::string("{\"a\": 1}\n\0", 10), &error);
+    EXPECT_THAT(error, HasSubstr("line 2, column 1"));
 }
 
 }  // namespace

@@ -77,4 +77,68 @@ TEST_F(JoystickTest, FloatingBackgroundJumpsToThePress) {
     EXPECT_NEAR(stick.Direction().y, -0.5f, 1e-4f);
 }
 
+// A fixed stick over the whole screen with a 200 x 200 background at the centre (500, 1000).
+class JoystickFingerTest : public engine::testing::UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        auto& canvas = MakeCanvas("HUD");
+        auto& area = MakeRect("Stick", canvas.object(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        area.object().AddComponent<engine::ui::Image>();
+        stick = &area.object().AddComponent<engine::Joystick>();
+        stick->background = &MakeRect("Background", area.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
+        Step();
+    }
+    void Finger(int id, glm::vec2 at, bool down) {
+        engine::Input::ScriptTouch(id, at, down);
+        Step();
+    }
+    engine::Joystick* stick = nullptr;
+};
+
+TEST_F(JoystickFingerTest, ItFollowsThePressFromTheFirstPixel) {
+    struct Case {
+        const char* name;
+        glm::vec2 press, push;
+        float expectedX;
+    };
+    const Case cases[] = {
+        {"8 px back from the rim", {600, 1000}, {592, 1000}, 0.92f},
+        {"3 px out from the centre", {500, 1000}, {503, 1000}, 0.03f},
+        {"9 px on from halfway", {550, 1000}, {559, 1000}, 0.59f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Finger(0, c.press, true);
+        Finger(0, c.push, true);
+        EXPECT_NEAR(stick->Direction().x, c.expectedX, 1e-4f);
+        EXPECT_NEAR(stick->Direction().y, 0.f, 1e-4f);
+        Finger(0, c.push, false);
+        EXPECT_EQ(stick->Direction(), glm::vec2(0.f));
+    }
+    engine::Input::ScriptPointer({600, 1000}, true);
+    Step();
+    engine::Input::ScriptPointer({595, 1000}, true);
+    Step();
+    EXPECT_NEAR(stick->Direction().x, 0.95f, 1e-4f) << "the mouse too";
+}
+
+TEST_F(JoystickFingerTest, OnlyTheFingerThatPressedItSteersIt) {
+    Finger(0, {550, 1000}, true);
+    EXPECT_NEAR(stick->Direction().x, 0.5f, 1e-4f);
+    Finger(1, {500, 1080}, true);
+    EXPECT_NEAR(stick->Direction().x, 0.5f, 1e-4f) << "a second finger does not take it over";
+    EXPECT_NEAR(stick->Direction().y, 0.f, 1e-4f);
+    Finger(1, {500, 1300}, true);
+    Finger(0, {530, 1000}, true);
+    EXPECT_NEAR(stick->Direction().x, 0.3f, 1e-4f);
+    EXPECT_NEAR(stick->Direction().y, 0.f, 1e-4f);
+    Finger(1, {500, 1300}, false);
+    EXPECT_TRUE(stick->pressed()) << "lifting the other finger leaves it held";
+    EXPECT_NEAR(stick->Direction().x, 0.3f, 1e-4f);
+    Finger(0, {530, 1000}, false);
+    EXPECT_FALSE(stick->pressed());
+    EXPECT_EQ(stick->Direction(), glm::vec2(0.f));
+}
+
 }  // namespace

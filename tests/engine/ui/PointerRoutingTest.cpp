@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -189,6 +190,60 @@ TEST_F(PointerRoutingTest, TapRunsTheActionListOrSaysWhyNot) {
     }
     EXPECT_TRUE(Take().empty()) << "a refused tap presses nothing";
     EXPECT_EQ(listened, 2);
+}
+
+TEST_F(PointerRoutingTest, HitTestAfterTheGraphicIsFreedFindsNothing) {
+    Canvas& canvas = MakeCanvas("HUD");
+    Button& b = MakeButton("Buy", canvas);
+    Step();
+    ASSERT_EQ(CanvasSystem::Raycast({500, 1000}).object, &b.object());
+    engine::Destroy(b.object());
+    Step();  // freed at the end of this frame, after the pass listed it
+    const auto& items = CanvasSystem::Batches().at(0).items;
+    ASSERT_EQ(items.size(), 1u) << "the list still holds the item drawn this frame";
+    EXPECT_EQ(items[0].graphic.Get(), nullptr);
+    EXPECT_TRUE(CanvasSystem::RaycastAll({500, 1000}).empty());
+}
+
+TEST_F(PointerRoutingTest, ATouchTappedBetweenTwoFramesClicks) {
+    Canvas& canvas = MakeCanvas("HUD");
+    MakeButton("Buy", canvas);
+    Step();
+    engine::Input::ScriptTouch(0, {500, 1000}, true);
+    engine::Input::ScriptTouch(0, {500, 1000}, false);
+    Step();
+    EXPECT_EQ(Take(), (Events{"Buy.down"}));
+    Step();
+    EXPECT_EQ(Take(), (Events{"Buy.up", "Buy.action", "Buy.click"}));
+}
+
+TEST_F(PointerRoutingTest, ContentSmallerThanItsViewRestsWhereItsPivotSays) {
+    struct Case {
+        glm::vec2 pivot;
+        glm::vec2 restingCentre;  // of the content, in screen pixels; the view is 400 x 400 at (500, 1000)
+    };
+    const Case cases[] = {
+        {{0.5f, 1.f}, {500, 1100}}, {{0.5f, 0.f}, {500, 900}}, {{0.5f, 0.5f}, {500, 1000}},
+        {{0.f, 0.5f}, {350, 1000}}, {{1.f, 0.5f}, {650, 1000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pivot " << c.pivot.x << ", " << c.pivot.y);
+        Canvas& canvas = MakeCanvas("Canvas");
+        auto& view = MakeRect("View", canvas.object(), {.5f, .5f}, {.5f, .5f}, {0, 0}, {400, 400});
+        view.object().AddComponent<Image>();
+        auto& scroll = view.object().AddComponent<ScrollRect>();
+        scroll.inertia = false;
+        // 100 x 200, placed with its pivot on the matching point of the view.
+        auto& content = MakeRect("Content", view.object(), c.pivot, c.pivot, {0, 0}, {100, 200}, c.pivot);
+        scroll.SetContent(&content);
+        Step(120);
+        const engine::Rect r = ScreenRect(content);
+        EXPECT_NEAR(r.center().x, c.restingCentre.x, 0.01f);
+        EXPECT_NEAR(r.center().y, c.restingCentre.y, 0.01f);
+        EXPECT_NEAR(content.anchoredPosition().x, 0.f, 0.01f) << "no slide from where it was put";
+        EXPECT_NEAR(content.anchoredPosition().y, 0.f, 0.01f);
+        world().DestroyImmediate(canvas.object());
+    }
 }
 
 }  // namespace
