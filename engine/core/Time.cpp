@@ -13,6 +13,7 @@ float Time::time() { return static_cast<float>(T().inFixedStep ? T().fixedTime :
 double Time::timeAsDouble() { return T().inFixedStep ? T().fixedTime : T().time; }
 float Time::unscaledTime() { return static_cast<float>(T().unscaledTime); }
 float Time::fixedTime() { return static_cast<float>(T().fixedTime); }
+float Time::fixedUnscaledTime() { return static_cast<float>(T().fixedUnscaledTime); }
 float Time::fixedDeltaTime() { return static_cast<float>(T().fixedDeltaTime); }
 void Time::SetFixedDeltaTime(float seconds) {
     if (seconds > 0) T().fixedDeltaTime = seconds;

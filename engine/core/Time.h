@@ -10,6 +10,7 @@ struct TimeState {
     double unscaledTime = 0;
     double realtime = 0;       // real seconds since start (unscaled, never clamped)
     double fixedTime = 0;
+    double fixedUnscaledTime = 0;  // unscaled time at the latest fixed step
     double deltaTime = 0;      // scaled, clamped to maximumDeltaTime before scaling
     double unscaledDeltaTime = 0;
     double fixedDeltaTime = 0.02;
@@ -26,6 +27,7 @@ public:
     static float time();
     static float unscaledTime();
     static float fixedTime();
+    static float fixedUnscaledTime();
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);
     static float realtimeSinceStartup();

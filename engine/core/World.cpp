@@ -151,6 +151,7 @@ void World::Step(double dt) {
 
     while (_time.fixedDeltaTime > 0 && _time.fixedTime + _time.fixedDeltaTime <= _time.time + kFixedEpsilon) {
         _time.fixedTime += _time.fixedDeltaTime;
+        _time.fixedUnscaledTime = _time.unscaledTime;
         _time.inFixedStep = true;
         RunPass(_fixedList, Behaviour::kSkipFixed, &Behaviour::FixedUpdate);
         _scheduler.RunFixedStep();

@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshShape.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Register<Mesh>();
     TypeRegistry::Register<MeshShape>();
     TypeRegistry::Register<Renderer>();
+    TypeRegistry::Register<SpriteRenderer>();
 }
 
 }  // namespace engine

@@ -1,0 +1,124 @@
+#include "sdk/foundation/update/UpdateService.h"
+
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Statics.h"
+#include "engine/core/World.h"
+
+namespace Halvern {
+
+namespace {
+
+struct Entry {
+    JobPtr job;
+    UpdateService::Callback callback;
+};
+
+struct State {
+    engine::Ref<UpdateService> instance;
+    std::unordered_map<int, Entry> jobs;
+    std::vector<int> keys = std::vector<int>(4);
+};
+
+State& S() { return engine::Statics::Get<State>(); }
+
+void LogThrown(const char* what) { engine::Log::Exception(std::string("UpdateService : ") + what); }
+
+}  // namespace
+
+UpdateService* UpdateService::instance() { return S().instance.Get(); }
+
+void UpdateService::EnsureRunner() {
+    if (S().instance) return;
+    engine::World& world = engine::World::Get();
+    engine::Object& o = world.CreateObject("UpdateService");
+    world.DontDestroyOnLoad(o);
+    auto& runner = o.AddComponent<UpdateService>();
+    // The object lives in a live scene, so Awake has registered it; register it anyway in case
+    // the world has no live scene to wake it in yet.
+    if (!S().instance) S().instance.Reset(&runner);
+}
+
+int UpdateService::AddJob(JobPtr job, Callback callback) {
+    if (!job) throw std::invalid_argument("UpdateService : job is null");
+    EnsureRunner();
+    const int id = job->JobId();
+    if (job->MoveNext()) {
+        S().jobs.insert_or_assign(id, Entry{std::move(job), std::move(callback)});
+    } else if (callback) {
+        callback(id);
+    }
+    return id;
+}
+
+bool UpdateService::ContainsJob(int key) { return S().jobs.contains(key); }
+
+bool UpdateService::RemoveJob(int key) { return S().jobs.erase(key) > 0; }
+
+int UpdateService::GetOptimalCapacity(int count) {
+    if (count < 4) return 4;
+    if (count >= ArrayLimit) return ArrayLimit;
+    long long n = 4;
+    while (n < count) n <<= 1;
+    return n > ArrayLimit ? ArrayLimit : static_cast<int>(n);
+}
+
+int UpdateService::JobCount() { return static_cast<int>(S().jobs.size()); }
+int UpdateService::SnapshotLength() { return static_cast<int>(S().keys.size()); }
+
+void UpdateService::UpdateJob() {
+    State& s = S();
+    const int count = static_cast<int>(s.jobs.size());
+    if (count < 1) return;
+    if (count > static_cast<int>(s.keys.size())) s.keys = std::vector<int>(GetOptimalCapacity(count));
+    int k = 0;
+    for (const auto& [id, entry] : s.jobs) s.keys[k++] = id;
+    const int n = std::min(static_cast<int>(s.keys.size()), count);
+    for (int i = 0; i < n; ++i) {
+        const int id = s.keys[i];
+        try {
+            auto it = s.jobs.find(id);
+            if (it == s.jobs.end()) continue;
+            // Held here: the step may remove its own entry.
+            const JobPtr job = it->second.job;
+            if (job->MoveNext()) continue;
+            it = s.jobs.find(id);
+            if (it == s.jobs.end()) continue;  // it removed itself: nobody is waiting for it
+            Callback callback = std::move(it->second.callback);
+            s.jobs.erase(it);
+            if (callback) callback(id);
+        } catch (const std::exception& e) {
+            LogThrown(e.what());
+            s.jobs.erase(id);
+        } catch (...) {
+            LogThrown("a job threw an unknown exception");
+            s.jobs.erase(id);
+        }
+    }
+}
+
+void UpdateService::Awake() {
+    State& s = S();
+    if (s.instance && s.instance.Get() != this) {
+        engine::Destroy(*this);
+        return;
+    }
+    s.instance.Reset(this);
+    engine::DontDestroyOnLoad(object());
+}
+
+void UpdateService::Update() {
+    if (S().instance.Get() == this) UpdateJob();
+}
+
+void UpdateService::OnDestroy() {
+    if (S().instance.Get() == this) S().instance.Reset();
+}
+
+}  // namespace Halvern
