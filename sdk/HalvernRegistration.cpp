@@ -1,6 +1,10 @@
 #include "sdk/HalvernRegistration.h"
 
 #include "engine/core/Reflect.h"
+#include "sdk/foundation/localize/FontChangeListener.h"
+#include "sdk/foundation/localize/FontData.h"
+#include "sdk/foundation/localize/FontManagerSettings.h"
+#include "sdk/foundation/localize/LocaleInfo.h"
 #include "sdk/foundation/routine/BehaviourBase.h"
 #include "sdk/foundation/settings/BuildSetting.h"
 #include "sdk/foundation/update/UpdateService.h"
@@ -14,6 +18,10 @@ void RegisterHalvernTypes() {
     engine::TypeRegistry::Register<BuildSetting>();
     engine::TypeRegistry::Register<UpdateService>();
     engine::TypeRegistry::Register<BehaviourBase>();
+    engine::TypeRegistry::Register<Localize::FontManagerSettings>();
+    engine::TypeRegistry::Register<Localize::FontData>();
+    engine::TypeRegistry::Register<Localize::FontChangeListener>();
+    engine::TypeRegistry::Register<Localize::LocaleInfo>();
     engine::TypeRegistry::Register<App>();
     engine::TypeRegistry::Register<Menu>();
     engine::TypeRegistry::Register<AdjustEvents>();

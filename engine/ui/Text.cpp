@@ -27,6 +27,7 @@ std::size_t CodePoints(std::string_view s) {
 void Text::Reflect(TypeBuilder<Text>& t) {
     t.Field("text", &Text::_text)
         .Field("font", &Text::_font)
+        .Field("fontMaterial", &Text::_fontMaterial)
         .Field("fontSize", &Text::_fontSize)
         .Field("alignment", &Text::_alignment)
         .Field("richText", &Text::_richText)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets/Font.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiEnums.h"
 
@@ -21,6 +22,9 @@ public:
     void SetText(std::string text) { _text = std::move(text); }
     Font* font() const { return _font.Get(); }
     void SetFont(Font* f) { _font.Reset(f); }
+    // The material the font is drawn with (outline, shadow styles); none: the font's plain look.
+    Material* fontSharedMaterial() const { return _fontMaterial.Get(); }
+    void SetFontSharedMaterial(Material* m) { _fontMaterial.Reset(m); }
     int fontSize() const { return _fontSize; }
     void SetFontSize(int size) { _fontSize = size > 0 ? size : 1; }
     TextAnchor alignment() const { return _alignment; }
@@ -39,6 +43,7 @@ public:
 private:
     std::string _text;
     Ref<Font> _font;
+    Ref<Material> _fontMaterial;
     int _fontSize = 14;  // [Units: px] [Limit: >= 1]
     TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _richText = true;
