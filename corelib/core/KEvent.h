@@ -7,6 +7,9 @@
 // A dispatch raised by a handler of the same dispatcher is not run inside the running one: it is
 // deferred ("[KEvent] Nested event dispatching <tag> --> delaying: <n>") to the next KAsync pass
 // with the handler list it had when requested, then "Callback --> <tag> :: <n>" is logged.
+// An argument matches a parameter of its own type. A pointer to an object also matches a pointer
+// to a public base class of its type, and a pointer to a scene object (engine::Tracked) matches a
+// pointer to any class the object is, found at the call while the object lives.
 // A handler that throws, or that gets an argument of another type than it takes, is logged as a
 // warning and the later handlers still run. Handlers whose target is destroyed are skipped.
 // A name's slot of one parameter count holds handlers of one signature; adding one of another
@@ -15,10 +18,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
-#include <typeinfo>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -37,7 +43,62 @@ std::string TypeName(const std::type_info& type);
 class KEvent {
 public:
     using Action = engine::Delegate<void()>;
-    using Args = std::vector<std::any>;
+
+    // One dispatched argument, and what it can be handed to a handler as.
+    class Arg {
+    public:
+        template <class T>
+        static Arg Of(T value) {
+            Arg a;
+            a._value = std::move(value);
+            if constexpr (std::is_pointer_v<T> && std::is_class_v<std::remove_pointer_t<T>>) {
+                // A thrown pointer is caught by a handler of a pointer to any public base class.
+                a._raise = [](const std::any& v) { throw std::any_cast<T>(v); };
+                using Object = std::remove_cv_t<std::remove_pointer_t<T>>;
+                if constexpr (std::is_base_of_v<engine::Tracked, Object>) {
+                    if (const engine::Tracked* t = std::any_cast<T>(a._value)) a._life = t->Handle();
+                    a._tracked = true;
+                    a._readOnly = std::is_const_v<std::remove_pointer_t<T>>;
+                }
+            }
+            return a;
+        }
+
+        const std::type_info& type() const { return _value.type(); }
+
+        // The argument as a P, or nothing when it is not one.
+        template <class P>
+        std::optional<P> As() const {
+            if (const P* exact = std::any_cast<P>(&_value)) return *exact;
+            if constexpr (std::is_pointer_v<P> && std::is_class_v<std::remove_pointer_t<P>>) {
+                using Target = std::remove_pointer_t<P>;
+                if constexpr (std::is_polymorphic_v<Target>) {
+                    if (_tracked && (std::is_const_v<Target> || !_readOnly)) {
+                        if (!_life) return P{nullptr};
+                        if (_life->ptr)
+                            if (P p = dynamic_cast<P>(_life->ptr)) return p;
+                    }
+                }
+                if (_raise) {
+                    try {
+                        _raise(_value);
+                    } catch (P p) {
+                        return p;
+                    } catch (...) {
+                    }
+                }
+            }
+            return std::nullopt;
+        }
+
+    private:
+        std::any _value;
+        void (*_raise)(const std::any&) = nullptr;
+        std::shared_ptr<engine::TrackedHandle> _life;  // of a scene object; none for a null pointer
+        bool _tracked = false;
+        bool _readOnly = false;
+    };
+    using Args = std::vector<Arg>;
 
     // One stored handler with its signature, callable with a packed argument list.
     class Handler {
@@ -65,24 +126,24 @@ public:
         bool IsAlive() const override { return _d.IsAlive(); }
         void Invoke(const Args& args) const override {
             if (args.size() != sizeof...(A)) throw std::invalid_argument("wrong number of event arguments");
-            Args copy = args;
-            Call(copy, std::index_sequence_for<A...>{});
+            Call(args, std::index_sequence_for<A...>{});
         }
 
     private:
         template <std::size_t... I>
-        void Call(Args& args, std::index_sequence<I...>) const {
+        void Call(const Args& args, std::index_sequence<I...>) const {
+            // Each handler gets copies of the arguments, as it would from a packed list.
+            std::tuple<std::remove_cvref_t<A>...> values{Take<A, I>(args)...};
             const engine::Delegate<void(A...)> d = _d;
-            d(Arg<A, I>(args)...);
+            d(std::get<I>(values)...);
         }
         template <class P, std::size_t I>
-        static std::remove_cvref_t<P>& Arg(Args& args) {
-            auto* p = std::any_cast<std::remove_cvref_t<P>>(&args[I]);
-            if (!p)
-                throw std::invalid_argument("event argument " + std::to_string(I + 1) + " is a " +
-                                            detail::TypeName(args[I].type()) + ", the handler takes a " +
-                                            detail::TypeName(typeid(std::remove_cvref_t<P>)));
-            return *p;
+        static std::remove_cvref_t<P> Take(const Args& args) {
+            using D = std::remove_cvref_t<P>;
+            if (std::optional<D> v = args[I].template As<D>()) return std::move(*v);
+            throw std::invalid_argument("event argument " + std::to_string(I + 1) + " is a " +
+                                        detail::TypeName(args[I].type()) + ", the handler takes a " +
+                                        detail::TypeName(typeid(D)));
         }
         engine::Delegate<void(A...)> _d;
     };
@@ -133,10 +194,10 @@ public:
     private:
         // Text travels as std::string whatever form the caller wrote it in.
         template <class T>
-        static std::any Pack(T&& v) {
+        static Arg Pack(T&& v) {
             using D = std::decay_t<T>;
-            if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) return std::string(v);
-            else return D(std::forward<T>(v));
+            if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) return Arg::Of(std::string(v));
+            else return Arg::Of(D(std::forward<T>(v)));
         }
 
         std::unordered_map<std::string, Slots> _map;

@@ -35,6 +35,19 @@ class Source : public engine::Behaviour, public IKEventSource {
     ENGINE_TYPE(Source, engine::Behaviour, "tests.corelib.Source")
 };
 
+// A room and its emergency subclass, as "RoomUpgrade" carries them.
+class Room : public engine::Behaviour {
+    ENGINE_TYPE(Room, engine::Behaviour, "tests.corelib.Room")
+};
+class EmergencyRoom : public Room {
+    ENGINE_TYPE(EmergencyRoom, Room, "tests.corelib.EmergencyRoom")
+};
+// Plain classes, outside the scene.
+struct Shape {
+    virtual ~Shape() = default;
+};
+struct Circle : Shape {};
+
 class KEventTest : public CorelibWorld {
 protected:
     H<> Rec(std::string name) {
@@ -157,6 +170,75 @@ TEST_F(KEventTest, FailingHandlerIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(Take().empty());
     ASSERT_EQ(Warnings().size(), 1u);
     EXPECT_NE(Warnings()[0].find("event argument 1"), std::string::npos) << Warnings()[0];
+}
+
+TEST_F(KEventTest, ArgumentsMatchParametersOfTheirTypeOrOfABaseClass) {
+    auto& er = Make("ER").AddComponent<EmergencyRoom>();
+    auto& ward = Make("Ward").AddComponent<Room>();
+    auto& view = Make("View").AddComponent<Source>();
+    Circle circle;
+    const auto seen = [&](const void* p) { calls.push_back(p == nullptr ? "null" : p == &er ? "ER" : p == &ward ? "Ward" : p == &view ? "View" : p == &circle ? "circle" : "?"); };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& event)> listenAndDispatch;
+        Strings expected;  // empty: the handler is refused the argument, with one warning
+    };
+    const std::vector<Case> cases = {
+        {"subclass to its base", [&](const std::string& e) {
+             KEvent::AddListener(e, H<Room*>([&](Room* r) { seen(r); }));
+             KEvent::Dispatch(e, &er);
+         }, {"ER"}},
+        {"the class itself", [&](const std::string& e) {
+             KEvent::AddListener(e, H<Room*>([&](Room* r) { seen(r); }));
+             KEvent::Dispatch(e, &ward);
+         }, {"Ward"}},
+        {"an object passed as its base, to a handler of its own class", [&](const std::string& e) {
+             KEvent::AddListener(e, H<EmergencyRoom*>([&](EmergencyRoom* r) { seen(r); }));
+             KEvent::Dispatch(e, static_cast<Room*>(&er));
+         }, {"ER"}},
+        {"a base object to a subclass handler", [&](const std::string& e) {
+             KEvent::AddListener(e, H<EmergencyRoom*>([&](EmergencyRoom* r) { seen(r); }));
+             KEvent::Dispatch(e, &ward);
+         }, {}},
+        {"to an interface it has", [&](const std::string& e) {
+             KEvent::AddListener(e, H<IKEventSource*>([&](IKEventSource* s) { seen(dynamic_cast<Source*>(s)); }));
+             KEvent::Dispatch(e, &view);
+         }, {"View"}},
+        {"to the root of the scene objects", [&](const std::string& e) {
+             KEvent::AddListener(e, H<const engine::Component*>([&](const engine::Component* c) { seen(c); }));
+             KEvent::Dispatch(e, &er);
+         }, {"ER"}},
+        {"to an unrelated class", [&](const std::string& e) {
+             KEvent::AddListener(e, H<engine::Transform*>([&](engine::Transform* t) { seen(t); }));
+             KEvent::Dispatch(e, &er);
+         }, {}},
+        {"a read-only object to a handler that may change it", [&](const std::string& e) {
+             KEvent::AddListener(e, H<Room*>([&](Room* r) { seen(r); }));
+             KEvent::Dispatch(e, static_cast<const EmergencyRoom*>(&er));
+         }, {}},
+        {"a null subclass pointer", [&](const std::string& e) {
+             KEvent::AddListener(e, H<Room*>([&](Room* r) { seen(r); }));
+             KEvent::Dispatch(e, static_cast<EmergencyRoom*>(nullptr));
+         }, {"null"}},
+        {"a plain subclass to its base", [&](const std::string& e) {
+             KEvent::AddListener(e, H<const Shape*>([&](const Shape* sh) { seen(sh); }));
+             KEvent::Dispatch(e, &circle);
+         }, {"circle"}},
+        {"a plain base to a subclass handler", [&](const std::string& e) {
+             KEvent::AddListener(e, H<Circle*>([&](Circle* c) { seen(c); }));
+             KEvent::Dispatch(e, static_cast<Shape*>(&circle));
+         }, {}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        log().Clear();
+        c.listenAndDispatch("Case" + std::to_string(i));
+        EXPECT_EQ(Take(), c.expected);
+        EXPECT_EQ(Warnings().size(), c.expected.empty() ? 1u : 0u);
+        if (c.expected.empty() && !Warnings().empty())
+            EXPECT_NE(Warnings()[0].find("event argument 1"), std::string::npos) << Warnings()[0];
+    }
 }
 
 TEST_F(KEventTest, AnotherSignatureInAnOccupiedSlotIsRefused) {
