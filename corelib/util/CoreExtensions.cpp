@@ -50,7 +50,12 @@ engine::Transform& ResetLocal(engine::Transform& node) {
     return node;
 }
 
-engine::Transform& ResetLocalAndScale(engine::Transform& node) { return ResetLocal(node); }
+engine::Transform& ResetLocalAndScale(engine::Transform& node) {
+    node.SetLocalPosition(glm::vec3(0.f));
+    node.SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
+    node.SetLocalScale(glm::vec3(0.f));
+    return node;
+}
 
 engine::Transform& ResetGlobal(engine::Transform& node) {
     node.SetPosition(glm::vec3(0.f));

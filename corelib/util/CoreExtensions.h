@@ -69,6 +69,7 @@ void FlipY(engine::Transform& node, bool flip);
 engine::Transform* TryGetChild(const engine::Transform& node, int index);
 // Local position zero, rotation identity, scale one.
 engine::Transform& ResetLocal(engine::Transform& node);
+// Local position zero, rotation identity, scale zero (not one): the node is shrunk to nothing.
 engine::Transform& ResetLocalAndScale(engine::Transform& node);
 // World position zero, world rotation identity, local scale one.
 engine::Transform& ResetGlobal(engine::Transform& node);

@@ -162,11 +162,22 @@ TEST_F(CoreExtensionsTest, TransformHelpers) {
     parent.transform().SetPosition({5.f, 0.f, 0.f});
     engine::Object& child = Make("Child", &parent);
     engine::Transform& t = child.transform();
-    t.SetLocalPosition({1.f, 2.f, 3.f});
-    t.SetLocalScale({0.f, 2.f, 2.f});
-    EXPECT_EQ(&CE::ResetLocalAndScale(t), &t);
-    EXPECT_EQ(t.localScale(), glm::vec3(1.f));
-    EXPECT_EQ(t.localPosition(), glm::vec3(0.f));
+    struct Reset {
+        const char* name;
+        engine::Transform& (*reset)(engine::Transform&);
+        glm::vec3 scale;
+    };
+    for (const Reset& r : {Reset{"ResetLocal", &CE::ResetLocal, glm::vec3(1.f)},
+                           Reset{"ResetLocalAndScale", &CE::ResetLocalAndScale, glm::vec3(0.f)}}) {
+        SCOPED_TRACE(r.name);
+        t.SetLocalPosition({1.f, 2.f, 3.f});
+        t.SetLocalRotation(glm::quat(0.f, 0.f, 1.f, 0.f));
+        t.SetLocalScale({0.5f, 2.f, 2.f});
+        EXPECT_EQ(&r.reset(t), &t);
+        EXPECT_EQ(t.localScale(), r.scale);
+        EXPECT_EQ(t.localPosition(), glm::vec3(0.f));
+        EXPECT_EQ(t.localRotation(), glm::quat(1.f, 0.f, 0.f, 0.f));
+    }
 
     CE::SetPositionY(t, 7.f);
     EXPECT_EQ(t.position(), (glm::vec3{5.f, 7.f, 0.f}));
