@@ -216,11 +216,8 @@ void KAsync::ProcessQueue() {
     }
     if (counted > 8 && static_cast<double>(s.queue.size()) * 0.5 <= counted) std::erase(s.queue, nullptr);
     // Records created by these callbacks are appended to the queue and wait for the next pass.
-    for (std::size_t i = 0; i < due.size(); ++i) {
-        // Killed by a callback earlier in this pass: it does not run.
-        if (!due[i]->alive) continue;
-        due[i]->Callback();
-    }
+    // A record killed by a callback earlier in this pass was due all the same: it runs.
+    for (std::size_t i = 0; i < due.size(); ++i) due[i]->Callback();
 }
 
 int KAsync::frame() { return State().frame; }

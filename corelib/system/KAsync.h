@@ -7,9 +7,9 @@
 // Timing: a delay d runs in the (d + 1)-th pass after the request; an interval first runs there
 // and then every (interval + 1)-th pass; a wait tests its check from the next pass, then every
 // (checkInterval + 1)-th pass until it holds. Due records run in creation order.
-// A Kill stops a record for good, also an interval killed from its own callback, and a record
-// killed earlier in the same pass. A callback whose target has been destroyed never runs: its
-// record dies. The service starts on first use and subscribes itself to KSystem.onUpdate.
+// A Kill stops a record for good, also an interval killed from its own callback; a record already
+// due in the pass under way still runs in it when a callback earlier in that pass kills it. A
+// callback whose target has been destroyed never runs: its record dies. The service starts on first use and subscribes itself to KSystem.onUpdate.
 #include <memory>
 #include <string>
 #include <variant>

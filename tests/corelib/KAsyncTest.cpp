@@ -110,10 +110,15 @@ TEST_F(KAsyncTest, KillCases) {
     KAsync::Kill("pending");
     KAsync::Kill("never filed");
 
-    // A record killed by a callback earlier in the same pass does not run.
+    // A record killed by a callback earlier in the same pass still runs in that pass, and only then.
     Frames victim;
     KAsync::DelayCall(Action([] { KAsync::Kill("victim"); }));
     KAsync::DelayCall(At(victim), 0, "victim");
+    // One that is not due yet in that pass never runs.
+    Frames later;
+    KAsync::DelayCall(Action([] { KAsync::Kill("later"); }));
+    KAsync::DelayCall(At(later), 1, "later");
+    const int first = KAsync::frame() + 1;
 
     // An interval killed from its own callback stops for good.
     int ticks = 0;
@@ -124,7 +129,8 @@ TEST_F(KAsyncTest, KillCases) {
                         0, 0, "tick");
     Step(4);
     EXPECT_TRUE(pending.empty());
-    EXPECT_TRUE(victim.empty());
+    EXPECT_EQ(victim, Frames{first});
+    EXPECT_TRUE(later.empty());
     EXPECT_EQ(ticks, 1);
 }
 
