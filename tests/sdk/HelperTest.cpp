@@ -85,16 +85,20 @@ TEST_F(HelperTest, AVersionThatIsNotANumberMeansVersionZero) {
 }
 
 TEST_F(HelperTest, FailuresAreReportedAndTheOtherTablesStillLoad) {
+    // Only the versions resource decides the outcome; a table that cannot be loaded is logged.
     struct Case {
         const char* versions;  // nullptr: no versions resource
         std::vector<std::string> parsed;
         bool rows;
+        bool ok;
     } cases[] = {
-        {nullptr, {}, false},
-        {"[1, 2]", {}, false},
-        {"{broken", {}, false},
-        {R"({"Missing": 1, "RemoteConfig": 3})", {"RemoteConfig"}, true},
-        {R"({"../RemoteConfig_3": 1, "RemoteConfig": 3})", {"RemoteConfig"}, true},
+        {nullptr, {}, false, false},
+        {"[1, 2]", {}, false, false},
+        {"{broken", {}, false, false},
+        {R"({"Missing": 1, "RemoteConfig": 3})", {"RemoteConfig"}, true, true},
+        {R"({"RemoteConfig": 3, "Missing": 1})", {"RemoteConfig"}, true, true},
+        {R"({"Missing": 1})", {}, false, true},
+        {R"({"../RemoteConfig_3": 1, "RemoteConfig": 3})", {"RemoteConfig"}, true, true},
     };
     for (const auto& c : cases) {
         engine::Statics::ResetAll();
@@ -105,10 +109,14 @@ TEST_F(HelperTest, FailuresAreReportedAndTheOtherTablesStillLoad) {
         parser = std::make_shared<RecordingParser>();
         Helper::Init(parser);
         log().Clear();
-        EXPECT_EQ(Load(), false) << (c.versions ? c.versions : "none");
+        EXPECT_EQ(Load(), c.ok) << (c.versions ? c.versions : "none");
         EXPECT_EQ(parser->seen, c.parsed);
         EXPECT_EQ(DataBase::ContainsKey<RemoteConfig>("IS_ON"), c.rows);
-        EXPECT_GE(log().Count(engine::LogType::Error), 1);
+        EXPECT_EQ(log().Count(engine::LogType::Error), 1);
+        if (c.ok) {
+            const std::string missing = c.versions[2] == '.' ? "refused table name" : "missing table Missing version 1";
+            EXPECT_EQ(log().Count(engine::LogType::Error, missing), 1);
+        }
     }
 }
 

@@ -103,23 +103,21 @@ bool Helper::LoadFromResources() {
         return false;
     }
     KeepVersions(*versions, asset->text());
-    bool ok = true;
+    // A single table that cannot be loaded leaves the others usable: the load still succeeds.
     for (const auto& [name, value] : versions->Members()) {
         if (!IsPlainName(name)) {
             Error("LoadFromResources", "refused table name \"" + name + "\"");
-            ok = false;
             continue;
         }
         int version = VersionOf(value);
         std::string text;
         if (!LoadData(name, version, text)) {
             Error("LoadFromResources", "missing table " + name + " version " + std::to_string(version));
-            ok = false;
             continue;
         }
         if (_parser) _parser->ParseStatic(name, text);
     }
-    return ok;
+    return true;
 }
 
 engine::Routine Helper::Co_LoadFromServer(LoadingListener callback) {

@@ -41,8 +41,8 @@ public:
     // Without Init it logs an error and calls back with false.
     static void Load(LoadingListener callback);
 
-    // False when the versions resource is missing or not a JSON object, or when a table it names is
-    // missing or has a refused name (the other tables are still loaded); true otherwise.
+    // False when the versions resource is missing or not a JSON object; otherwise true, also when
+    // a table it names is missing or has a refused name (each is logged and skipped).
     bool LoadFromResources();
     // The text of table fileName at that version, when the resource exists.
     bool LoadData(const std::string& fileName, int version, std::string& loadedString);
