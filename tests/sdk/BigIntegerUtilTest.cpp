@@ -48,15 +48,21 @@ TEST_F(BigIntegerUtilTest, UnitStringsBothWays) {
 
 TEST_F(BigIntegerUtilTest, PlainNumbersAndBadTexts) {
     EXPECT_EQ(BigIntegerUtil::ParseFromUnitString(""), 0);
-    EXPECT_EQ(BigIntegerUtil::ParseFromUnitString("1234"), 1234);
-    EXPECT_EQ(BigIntegerUtil::ParseFromUnitString("1.23"), 1);
+    EXPECT_EQ(BigIntegerUtil::ParseFromUnitString("999"), 999);
+    EXPECT_EQ(BigIntegerUtil::ParseFromUnitString("1.23"), 123) << "the digits without the point";
+    EXPECT_EQ(BigIntegerUtil::ParseFromUnitString(".5"), 5);
     EXPECT_EQ(BigIntegerUtil::ParseFromUnitString("-42"), -42);
     EXPECT_EQ(log().Entries().size(), 0u);
-    for (const char* bad : {"A", "-A", "1234A", "1.2.3A", "1xA", "1.2a", "1.2A5", "-", "12 3"}) {
+    // A fourth digit is not a unit string, with or without a unit.
+    for (const char* bad : {"1234", "1.234", "-1234", "A", "-A", "1234A", "1.234A", "1.2.3A", "1xA", "1.2a", "1.2A5",
+                            "-", "12 3"}) {
         log().Clear();
         EXPECT_EQ(BigIntegerUtil::ParseFromUnitString(bad), 0) << bad;
-        EXPECT_EQ(log().Count(engine::LogType::Warning, "[ParseFromDigitString] Is Not Unit String!\n\nValue: "), 1) << bad;
+        EXPECT_EQ(log().Count(engine::LogType::Warning, "[ParseFromDigitString] Is Not Unit String!\n\nValue: " + std::string(bad)), 1) << bad;
     }
+    log().Clear();
+    EXPECT_EQ(BigIntegerUtil::ParseFromUnitString("."), 0) << "no digits to read";
+    EXPECT_EQ(log().Count(engine::LogType::Warning, "[ParseFromDigitString] Failed to Parse!\n\nValue: ."), 1);
 }
 
 enum class Ward { A = 1, B = 2, C = 3 };

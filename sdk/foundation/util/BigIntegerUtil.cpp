@@ -46,50 +46,38 @@ mpz_class BigIntegerUtil::ParseFromUnitString(std::string_view str) {
     if (body.front() == '-') {
         negative = true;
         body.remove_prefix(1);
+        if (body.empty()) return NotUnitString(str);
     }
-    std::size_t letter = 0;
-    while (letter < body.size() && !IsUnitLetter(body[letter])) ++letter;
-
+    // The number part: at most three digits, the point only counting the decimals among them.
     std::string digits;
     int decimals = 0;
     bool point = false;
-    for (std::size_t i = 0; i < letter; ++i) {
-        char c = body[i];
+    std::size_t letter = 0;
+    for (; letter < body.size() && !IsUnitLetter(body[letter]); ++letter) {
+        const char c = body[letter];
         if (c == '.' && !point) {
             point = true;
-        } else if (IsDigit(c)) {
-            if (letter == body.size()) {
-                // A plain number: its whole part.
-                if (!point) digits += c;
-            } else {
-                if (digits.size() >= 3) return NotUnitString(str);
-                digits += c;
-                if (point) ++decimals;
-            }
+        } else if (IsDigit(c) && digits.size() < 3) {
+            digits += c;
+            if (point) ++decimals;
         } else {
-            return NotUnitString(str);
+            return NotUnitString(str);  // another character, or a fourth digit
         }
     }
-    if (letter == 0 && letter < body.size()) return NotUnitString(str);
-    if (letter == body.size()) {
-        if (digits.empty()) {
-            // "." or "-" alone, or ".5" (whole part 0).
-            if (!point || letter == 1) return NotUnitString(str);
-            digits = "0";
-        }
-    } else {
-        if (digits.empty()) return NotUnitString(str);
-        std::size_t n = 0;
-        for (std::size_t i = letter; i < body.size(); ++i) {
-            if (!IsUnitLetter(body[i])) return NotUnitString(str);
-            n = n * ALPHABET_COUNT + static_cast<std::size_t>(body[i] - ALPHABET_START_CHAR + 1);
-            if (n > 100000) return NotUnitString(str);
-        }
+    if (letter == 0 && !body.empty()) return NotUnitString(str);  // a letter first
+    std::size_t n = 0;
+    for (std::size_t i = letter; i < body.size(); ++i) {
+        if (!IsUnitLetter(body[i])) return NotUnitString(str);
+        n = n * ALPHABET_COUNT + static_cast<std::size_t>(body[i] - ALPHABET_START_CHAR + 1);
+        // Far beyond any count of coins; the zeros alone would take a megabyte.
+        if (n > 100000) return NotUnitString(str);
+    }
+    if (n > 0) {
         digits.append(static_cast<std::size_t>(3 - decimals), '0');
         for (std::size_t k = 1; k < n; ++k) digits += "000";
     }
     mpz_class result;
-    if (result.set_str(digits, 10) != 0) {
+    if (digits.empty() || result.set_str(digits, 10) != 0) {
         engine::Log::Warning("[ParseFromDigitString] Failed to Parse!\n\nValue: " + std::string(str));
         return 0;
     }

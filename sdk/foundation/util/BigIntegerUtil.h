@@ -16,9 +16,10 @@ public:
 
     static std::string ToUnitString(const mpz_class& value);
 
-    // Reads what ToUnitString writes: "1.23A" -> 1230, "-12.3B" -> -12300000. A text without a
-    // unit letter is a plain number ("999" -> 999; decimals are dropped). Empty text gives 0; a
-    // text of any other form logs a warning and gives 0.
+    // Reads what ToUnitString writes: "1.23A" -> 1230, "-12.3B" -> -12300000. The number part
+    // holds at most three digits ("1234" is refused). A text without a unit letter gives its digits
+    // without the point ("999" -> 999, "1.23" -> 123). Empty text gives 0; a text of any other
+    // form logs a warning and gives 0.
     static mpz_class ParseFromUnitString(std::string_view str);
 
     BigIntegerUtil() = delete;
