@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/ImageCodec.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -30,6 +31,27 @@ bool Texture2D::SetPixels(std::vector<std::uint8_t> rgba) {
     }
     _pixels = std::move(rgba);
     return true;
+}
+
+bool Texture2D::LoadImage(std::string_view bytes, bool markNonReadable) {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    if (!ImageCodec::Decode(bytes, w, h, rgba)) return false;
+    _width = w;
+    _height = h;
+    if (markNonReadable) _pixels.clear();
+    else _pixels = std::move(rgba);
+    return true;
+}
+
+std::string Texture2D::EncodeToPNG() const {
+    if (_pixels.empty()) return {};
+    return ImageCodec::EncodePng(_width, _height, _pixels);
+}
+
+std::string Texture2D::EncodeToJPG(int quality) const {
+    if (_pixels.empty()) return {};
+    return ImageCodec::EncodeJpg(_width, _height, _pixels, quality);
 }
 
 }  // namespace engine

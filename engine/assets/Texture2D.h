@@ -2,7 +2,10 @@
 // A texture: RGBA size and, once something has decoded or drawn them, its pixels (4 bytes each,
 // rows from the bottom). Headless textures loaded as data assets carry only their size.
 // In content: {"type": "engine.Texture2D", "fields": {"width": 256, "height": 128}}.
+// PNG and JPEG bytes decode into a texture and its pixels encode back (stb).
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Asset.h"
@@ -23,6 +26,13 @@ public:
     const std::vector<std::uint8_t>& pixels() const { return _pixels; }
     // RGBA bytes, width x height x 4; refused (false, a warning) when the size does not match.
     bool SetPixels(std::vector<std::uint8_t> rgba);
+
+    // Decodes PNG or JPEG bytes: the texture takes the image's size and pixels. Bytes that are not
+    // such an image give false and leave the texture as it was. markNonReadable keeps only the size.
+    bool LoadImage(std::string_view bytes, bool markNonReadable = false);
+    // Encoded pixels; empty when the texture holds none.
+    std::string EncodeToPNG() const;
+    std::string EncodeToJPG(int quality = 75) const;
 
     void OnLoaded() override;
 
