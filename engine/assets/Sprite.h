@@ -30,6 +30,7 @@ public:
     void SetRect(Rect r) { _rect = r; }
     void SetTexture(Texture2D* t) { _texture.Reset(t); }
     void SetPixelsPerUnit(float ppu) { _pixelsPerUnit = ppu > 0.f ? ppu : 100.f; }
+    void SetBorder(glm::vec4 border) { _border = glm::max(border, glm::vec4(0.f)); }
 
     void OnLoaded() override;
 

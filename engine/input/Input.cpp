@@ -36,12 +36,14 @@ struct InputState {
     std::array<bool, 3> mouseHeld{}, mousePressed{}, mouseReleased{};
     glm::vec2 mousePos{0.f}, scroll{0.f};
     std::vector<FedTouch> fedTouches;
+    std::string typed;
     bool touchSupported = false;
     // Latched
     std::vector<std::string> keys, keysDown, keysUp;
     std::array<bool, 3> mouse{}, mouseDown{}, mouseUp{};
     glm::vec2 latchedMouse{0.f}, latchedScroll{0.f};
     std::vector<Touch> touches;
+    std::string inputString;
     int drivenWorld = 0;
 };
 
@@ -154,6 +156,13 @@ void Input::ScriptTouch(int fingerId, glm::vec2 p, bool down) {
 
 void Input::SetTouchSupported(bool supported) { S().touchSupported = supported; }
 
+const std::string& Input::inputString() { return S().inputString; }
+
+void Input::ScriptText(std::string_view utf8) {
+    EnsureLatched();
+    S().typed.append(utf8);
+}
+
 void Input::ReleaseAll() {
     auto& s = S();
     for (auto& k : s.heldKeys) AddOnce(s.releasedKeys, k);
@@ -184,6 +193,8 @@ void Input::Latch() {
     s.latchedMouse = s.mousePos;
     s.latchedScroll = s.scroll;
     s.scroll = glm::vec2(0.f);
+    s.inputString = std::move(s.typed);
+    s.typed.clear();
 
     // A finger reads one phase a frame: a tap pressed and lifted between two frames reads Began,
     // then Ended in the next frame; lifted and pressed again, it reads Ended, then Began.

@@ -42,6 +42,9 @@ public:
     // nullptr-free: an index out of range gives a default touch (and a warning).
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
+    // The text typed since the previous frame (UTF-8, printable characters only: editing keys
+    // such as "backspace" and "return" arrive as keys).
+    static const std::string& inputString();
 
     // ---- Feeding (applied at the next latch) ----
     static void ScriptKey(std::string_view name, bool held);
@@ -54,6 +57,8 @@ public:
     // A finger: down (or moved while down) at a position, or lifted.
     static void ScriptTouch(int fingerId, glm::vec2 screenPosition, bool down);
     static void SetTouchSupported(bool supported);
+    // Typed text (the window's text input, or a script), read as inputString in the next frame.
+    static void ScriptText(std::string_view utf8);
     // Lifts every key, button and finger (a focus loss, or the end of a scripted step).
     static void ReleaseAll();
 

@@ -47,4 +47,34 @@ void Image::SetNativeSize() {
     rt.SetSizeDelta({preferredWidth(), preferredHeight()});
 }
 
+ImageGeometryInput Image::GeometryInput() const {
+    ImageGeometryInput in;
+    const RectTransform& rt = rectTransform();
+    in.rect = rt.rect();
+    in.pivot = rt.pivot();
+    in.type = _type;
+    in.fillMethod = _fillMethod;
+    in.fillOrigin = _fillOrigin;
+    in.fillAmount = fillAmount();
+    in.fillClockwise = _fillClockwise;
+    in.preserveAspect = _preserveAspect;
+    Sprite* s = overrideSprite();
+    if (!s) return in;
+    in.hasSprite = true;
+    const Rect px = s->rect();
+    const float ppu = pixelsPerUnit();
+    in.spriteSize = px.size() / ppu;
+    in.border = s->border() / ppu;
+    const Texture2D* tex = s->texture();
+    const glm::vec2 texSize = tex && tex->width() > 0 && tex->height() > 0
+                                  ? glm::vec2(static_cast<float>(tex->width()), static_cast<float>(tex->height()))
+                                  : px.size();
+    if (texSize.x > 0.f && texSize.y > 0.f) {
+        in.uv = tex ? Rect{px.x / texSize.x, px.y / texSize.y, px.width / texSize.x, px.height / texSize.y} : Rect{0, 0, 1, 1};
+        const glm::vec4 b = s->border();
+        in.uvBorder = {b.x / texSize.x, b.y / texSize.y, b.z / texSize.x, b.w / texSize.y};
+    }
+    return in;
+}
+
 }  // namespace engine::ui

@@ -1,11 +1,14 @@
 #pragma once
 // A sprite drawn in its rect: simple, sliced (by the sprite's border), tiled, or filled (a share
 // of it, `fillAmount`, clamped to [0, 1], shown from `fillOrigin` horizontally, vertically or
-// radially). Without a sprite it is a plain colour rectangle. Its preferred size is the sprite's
+// radially); Quads() gives the geometry with its UVs. Without a sprite it is a plain colour rectangle. Its preferred size is the sprite's
 // size in pixels scaled by the canvas's reference pixels per unit over the sprite's.
 // The override sprite, when set, is shown instead of the sprite.
+#include <vector>
+
 #include "engine/ui/Graphic.h"
 #include "engine/assets/Sprite.h"
+#include "engine/ui/ImageGeometry.h"
 #include "engine/ui/UiEnums.h"
 
 namespace engine::ui {
@@ -37,7 +40,9 @@ public:
     float preferredWidth() const override;
     float preferredHeight() const override;
     void SetNativeSize() override;
-
+    // What it draws in its rect now (see ImageGeometry).
+    ImageGeometryInput GeometryInput() const;
+    std::vector<UiQuad> Quads() const { return ImageGeometry::Build(GeometryInput()); }
 
 private:
     Ref<Sprite> _sprite;

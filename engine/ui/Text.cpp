@@ -15,13 +15,6 @@ bool IsTag(std::string_view tag) {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-std::size_t CodePoints(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 }  // namespace
 
 void Text::Reflect(TypeBuilder<Text>& t) {
@@ -31,7 +24,48 @@ void Text::Reflect(TypeBuilder<Text>& t) {
         .Field("fontSize", &Text::_fontSize)
         .Field("alignment", &Text::_alignment)
         .Field("richText", &Text::_richText)
-        .Field("lineSpacing", &Text::_lineSpacing);
+        .Field("lineSpacing", &Text::_lineSpacing)
+        .Field("horizontalOverflow", &Text::_horizontalOverflow)
+        .Field("verticalOverflow", &Text::_verticalOverflow)
+        .Field("resizeTextForBestFit", &Text::_bestFit)
+        .Field("resizeTextMinSize", &Text::_minSize)
+        .Field("resizeTextMaxSize", &Text::_maxSize);
+}
+
+TextLayoutSettings Text::layoutSettings() const {
+    TextLayoutSettings s;
+    s.font = _font.Get();
+    s.fontSize = _fontSize;
+    s.lineSpacing = _lineSpacing;
+    s.alignment = _alignment;
+    s.horizontalOverflow = _horizontalOverflow;
+    s.verticalOverflow = _verticalOverflow;
+    s.bestFit = _bestFit;
+    s.minSize = _minSize;
+    s.maxSize = _maxSize;
+    return s;
+}
+
+namespace {
+bool Same(const TextLayoutSettings& a, const TextLayoutSettings& b) {
+    return a.font == b.font && a.fontSize == b.fontSize && a.lineSpacing == b.lineSpacing && a.alignment == b.alignment &&
+           a.horizontalOverflow == b.horizontalOverflow && a.verticalOverflow == b.verticalOverflow &&
+           a.bestFit == b.bestFit && a.minSize == b.minSize && a.maxSize == b.maxSize;
+}
+}  // namespace
+
+const TextLayout& Text::Layout() const {
+    std::string shown = VisibleText();
+    const Rect r = rectTransform().rect();
+    const TextLayoutSettings s = layoutSettings();
+    if (!_cache.valid || _cache.rect != r || _cache.text != shown || !Same(_cache.settings, s)) {
+        _cache.layout = TextLayout::Build(shown, r, s);
+        _cache.text = std::move(shown);
+        _cache.rect = r;
+        _cache.settings = s;
+        _cache.valid = true;
+    }
+    return _cache.layout;
 }
 
 std::string Text::VisibleText() const {
@@ -52,25 +86,19 @@ std::string Text::VisibleText() const {
 }
 
 float Text::preferredWidth() const {
-    std::string shown = VisibleText();
-    std::size_t widest = 0, start = 0;
-    while (start <= shown.size()) {
-        auto nl = shown.find('\n', start);
-        std::size_t len = CodePoints(std::string_view(shown).substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-        widest = std::max(widest, len);
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    float advance = _font ? _font->GlyphAdvance(static_cast<float>(_fontSize)) : 0.5f * static_cast<float>(_fontSize);
-    return static_cast<float>(widest) * advance;
+    TextLayoutSettings s = layoutSettings();
+    s.bestFit = false;
+    s.horizontalOverflow = HorizontalWrapMode::Overflow;
+    s.verticalOverflow = VerticalWrapMode::Overflow;
+    return TextLayout::Build(VisibleText(), Rect{}, s).width;
 }
 
 float Text::preferredHeight() const {
-    std::string shown = VisibleText();
-    if (shown.empty()) return 0.f;
-    auto lines = static_cast<float>(std::count(shown.begin(), shown.end(), '\n') + 1);
-    float line = _font ? _font->LineHeight(static_cast<float>(_fontSize)) : 1.2f * static_cast<float>(_fontSize);
-    return lines * line * _lineSpacing;
+    TextLayoutSettings s = layoutSettings();
+    s.bestFit = false;
+    s.verticalOverflow = VerticalWrapMode::Overflow;
+    Rect r = rectTransform().rect();
+    return TextLayout::Build(VisibleText(), r, s).height;
 }
 
 void Text::SetNativeSize() {

@@ -1,14 +1,17 @@
 #pragma once
-// A text label: the text, its font asset and size, colour, alignment in its rect, line spacing
-// and whether rich-text tags (<b>, <color=#f00>, ...) are read as markup. Its preferred size
-// comes from the font's metrics: the widest line's glyph count times the glyph advance, and the
-// line count times the line height times the line spacing. Tags take no room when rich text is on.
-// Without a font it measures with a default font's metrics.
+// A text label: the text, its font asset and size, colour, alignment in its rect, line spacing,
+// wrapping and overflow, best fit, and whether rich-text tags (<b>, <color=#f00>, ...) are read
+// as markup (they take no room; <size> does not change the layout). Layout() says where each
+// glyph goes in the rect (see TextLayout) with the real metrics of the font the window draws
+// with; without a font asset it measures with Font::Default().
+// Preferred width: the widest line without wrapping. Preferred height: the lines at the rect's
+// current width (wrapped when wrapping is on), none dropped. Both at fontSize, not the best fit.
 #include <string>
 
 #include "engine/assets/Font.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiEnums.h"
 
 namespace engine::ui {
@@ -33,6 +36,22 @@ public:
     void SetSupportRichText(bool on) { _richText = on; }
     float lineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float s) { _lineSpacing = s; }
+    HorizontalWrapMode horizontalOverflow() const { return _horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapMode m) { _horizontalOverflow = m; }
+    VerticalWrapMode verticalOverflow() const { return _verticalOverflow; }
+    void SetVerticalOverflow(VerticalWrapMode m) { _verticalOverflow = m; }
+    bool resizeTextForBestFit() const { return _bestFit; }
+    void SetResizeTextForBestFit(bool on) { _bestFit = on; }
+    int resizeTextMinSize() const { return _minSize; }
+    void SetResizeTextMinSize(int size) { _minSize = size > 0 ? size : 1; }
+    int resizeTextMaxSize() const { return _maxSize; }
+    void SetResizeTextMaxSize(int size) { _maxSize = size > 0 ? size : 1; }
+
+    // The layout settings of this label.
+    TextLayoutSettings layoutSettings() const;
+    // The layout in the rect as it is now; kept until the text, a setting, the font or the
+    // rect changes.
+    const TextLayout& Layout() const;
 
     // The text as drawn: without tags when rich text is on.
     std::string VisibleText() const;
@@ -47,7 +66,21 @@ private:
     int _fontSize = 14;  // [Units: px] [Limit: >= 1]
     TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _richText = true;
-    float _lineSpacing = 1.f;
+    float _lineSpacing = 1.f;  // [Limit: > 0]
+    HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode _verticalOverflow = VerticalWrapMode::Truncate;
+    bool _bestFit = false;
+    int _minSize = 10;  // [Units: px] [Limit: >= 1]
+    int _maxSize = 40;  // [Units: px] [Limit: >= minSize]
+
+    struct Cached {
+        bool valid = false;
+        std::string text;
+        Rect rect;
+        TextLayoutSettings settings;
+        TextLayout layout;
+    };
+    mutable Cached _cache;
 };
 
 }  // namespace engine::ui

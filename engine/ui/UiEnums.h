@@ -17,6 +17,10 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 enum class GridAxis { Horizontal, Vertical };
 enum class Axis { Horizontal = 0, Vertical = 1 };
 enum class Edge { Left, Right, Top, Bottom };
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+enum class InputContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin };
+enum class InputLineType { SingleLine, MultiLineSubmit, MultiLineNewline };
 
 // Space kept free inside a layout group's rectangle, in its units.
 struct RectOffset {
@@ -57,3 +61,17 @@ ENGINE_ENUM_NAMES(engine::ui::FitMode, {engine::ui::FitMode::Unconstrained, "Unc
 ENGINE_ENUM_NAMES(engine::ui::GridConstraint, {engine::ui::GridConstraint::Flexible, "Flexible"},
                   {engine::ui::GridConstraint::FixedColumnCount, "FixedColumnCount"}, {engine::ui::GridConstraint::FixedRowCount, "FixedRowCount"})
 ENGINE_ENUM_NAMES(engine::ui::GridAxis, {engine::ui::GridAxis::Horizontal, "Horizontal"}, {engine::ui::GridAxis::Vertical, "Vertical"})
+ENGINE_ENUM_NAMES(engine::ui::HorizontalWrapMode, {engine::ui::HorizontalWrapMode::Wrap, "Wrap"},
+                  {engine::ui::HorizontalWrapMode::Overflow, "Overflow"})
+ENGINE_ENUM_NAMES(engine::ui::VerticalWrapMode, {engine::ui::VerticalWrapMode::Truncate, "Truncate"},
+                  {engine::ui::VerticalWrapMode::Overflow, "Overflow"})
+ENGINE_ENUM_NAMES(engine::ui::InputContentType, {engine::ui::InputContentType::Standard, "Standard"},
+                  {engine::ui::InputContentType::Autocorrected, "Autocorrected"},
+                  {engine::ui::InputContentType::IntegerNumber, "IntegerNumber"},
+                  {engine::ui::InputContentType::DecimalNumber, "DecimalNumber"},
+                  {engine::ui::InputContentType::Alphanumeric, "Alphanumeric"}, {engine::ui::InputContentType::Name, "Name"},
+                  {engine::ui::InputContentType::EmailAddress, "EmailAddress"},
+                  {engine::ui::InputContentType::Password, "Password"}, {engine::ui::InputContentType::Pin, "Pin"})
+ENGINE_ENUM_NAMES(engine::ui::InputLineType, {engine::ui::InputLineType::SingleLine, "SingleLine"},
+                  {engine::ui::InputLineType::MultiLineSubmit, "MultiLineSubmit"},
+                  {engine::ui::InputLineType::MultiLineNewline, "MultiLineNewline"})

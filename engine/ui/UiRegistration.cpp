@@ -14,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -30,6 +31,7 @@ void RegisterUiTypes() {
     TypeRegistry::Register<Image>();
     TypeRegistry::Register<RawImage>();
     TypeRegistry::Register<Text>();
+    TypeRegistry::Register<InputField>();
     TypeRegistry::Register<Button>();
     TypeRegistry::Register<Toggle>();
     TypeRegistry::Register<ToggleGroup>();

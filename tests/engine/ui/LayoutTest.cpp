@@ -148,7 +148,9 @@ TEST_F(LayoutTest, RectsFromAnchorsPivotsScalersGroupsAndFitters) {
              f.horizontalFit = f.verticalFit = FitMode::PreferredSize;
              return e;
          },
-         {0, 0, 40, 48}},
+         // DejaVu Sans at 20 px: "abcd" advances 1255 + 1300 + 1126 + 1300 units of 2384 per
+         // pixel of size; two lines of 20 px.
+         {0, 0, 4981 * 20 / 2384.f, 40}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
