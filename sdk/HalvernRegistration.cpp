@@ -1,6 +1,9 @@
 #include "sdk/HalvernRegistration.h"
 
 #include "engine/core/Reflect.h"
+#include "sdk/foundation/diagnostics/FrameHelper.h"
+#include "sdk/foundation/diagnostics/ScreenLogPrinter.h"
+#include "sdk/foundation/diagnostics/SpriteImport.h"
 #include "sdk/foundation/localize/FontChangeListener.h"
 #include "sdk/foundation/localize/FontData.h"
 #include "sdk/foundation/localize/FontManagerSettings.h"
@@ -8,6 +11,7 @@
 #include "sdk/foundation/routine/BehaviourBase.h"
 #include "sdk/foundation/settings/BuildSetting.h"
 #include "sdk/foundation/update/UpdateService.h"
+#include "sdk/foundation/updatenotify/UpdateNotifySettings.h"
 #include "sdk/services/analytics/AdjustEvents.h"
 #include "sdk/services/app/App.h"
 #include "sdk/services/app/Menu.h"
@@ -22,6 +26,10 @@ void RegisterHalvernTypes() {
     engine::TypeRegistry::Register<Localize::FontData>();
     engine::TypeRegistry::Register<Localize::FontChangeListener>();
     engine::TypeRegistry::Register<Localize::LocaleInfo>();
+    engine::TypeRegistry::Register<Util::UpdateNotifySettings>();
+    engine::TypeRegistry::Register<Util::SpriteImport>();
+    engine::TypeRegistry::Register<Util::FrameHelper::_Comp>();
+    engine::TypeRegistry::Register<Util::ScreenLogPrinter::_Printer>();
     engine::TypeRegistry::Register<App>();
     engine::TypeRegistry::Register<Menu>();
     engine::TypeRegistry::Register<AdjustEvents>();

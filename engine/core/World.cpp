@@ -449,6 +449,23 @@ void World::DontDestroyOnLoad(Object& object) {
     RefreshActive(root);
 }
 
+void World::MoveObjectToScene(Object& object, Scene& scene) {
+    if (object._transform->parent()) {
+        Log::Warning("MoveObjectToScene only moves root objects; '" + object._name + "' stays with its root");
+        return;
+    }
+    if (object._scene == &scene) return;
+    if (object._scene) {
+        auto& roots = object._scene->_roots;
+        roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+    }
+    scene._roots.push_back(&object);
+    std::vector<Object*> subtree;
+    CollectSubtree(object, subtree);
+    for (Object* o : subtree) o->_scene = &scene;
+    RefreshActive(object);
+}
+
 // ---- Objects ------------------------------------------------------------------------------
 
 Object& World::CreateObject(std::string name, Scene* scene) {

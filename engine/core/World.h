@@ -71,6 +71,9 @@ public:
     Scene& DontDestroyScene() { return *_dontDestroy; }
     Scene& TemplateScene() { return *_templates; }
     void DontDestroyOnLoad(Object& object);
+    // Moves a root object (with its tree) into a live scene; out of the kept-across-loads scene
+    // too. A child object is refused with a warning.
+    void MoveObjectToScene(Object& object, Scene& scene);
 
     // ---- Objects ----
     // In the given scene, or the active one. Wakes nothing yet: it has no behaviours.

@@ -36,6 +36,8 @@ constexpr std::pair<const char*, std::string BuildSetting::*> kKeyFields[] = {
     {"_mrec_ios", &BuildSetting::_mrec_ios},
     {"_appopen_ads_aos", &BuildSetting::_appopen_ads_aos},
     {"_appopen_ads_ios", &BuildSetting::_appopen_ads_ios},
+    {"_slack_token", &BuildSetting::_slack_token},
+    {"_dev_database", &BuildSetting::_dev_database},
 };
 
 std::string EnvName(const char* field) {
@@ -75,6 +77,10 @@ void BuildSetting::Reflect(engine::TypeBuilder<BuildSetting>& t) {
         .Field("_appopen_ads_aos", &BuildSetting::_appopen_ads_aos)
         .Field("_appopen_ads_ios", &BuildSetting::_appopen_ads_ios)
         .Field("_countryHost", &BuildSetting::_countryHost)
+        .Field("_chatHost", &BuildSetting::_chatHost)
+        .Field("_slack_token", &BuildSetting::_slack_token)
+        .Field("_dev_database", &BuildSetting::_dev_database)
+        .Field("_errorExcludedWord", &BuildSetting::_errorExcludedWord)
         .Field("_partnerLogo", &BuildSetting::_partnerLogo)
         .Field("_isOnDebugLogAtReleaseMode", &BuildSetting::_isOnDebugLogAtReleaseMode)
         .Field("_isDeployAll", &BuildSetting::_isDeployAll);
@@ -122,6 +128,18 @@ std::string BuildSetting::SLACK() {
     std::string slack = Read(&BuildSetting::_slack);
     if (!slack.empty()) return slack;
     return IS_DeployAll() ? kSlackDeployAll : kSlackDevelop;
+}
+
+std::string BuildSetting::CHAT_HOST() {
+    if (const char* host = std::getenv("HALVERN_CHAT_HOST"); host && *host) return host;
+    return Read(&BuildSetting::_chatHost);
+}
+std::string BuildSetting::SLACK_TOKEN() { return Read(&BuildSetting::_slack_token); }
+std::string BuildSetting::DEV_DATABASE() { return Read(&BuildSetting::_dev_database); }
+std::string BuildSetting::ERROR_EXCLUDED_WORD() {
+    std::string word = Read(&BuildSetting::_errorExcludedWord);
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word;
 }
 
 bool BuildSetting::IS_DeployAll() { return Read(&BuildSetting::_isDeployAll); }

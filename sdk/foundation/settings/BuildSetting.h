@@ -35,6 +35,13 @@ public:
     // $HALVERN_COUNTRY_HOST wins over the asset.
     static std::string COUNTRY_HOST();
     static std::string SLACK();
+    // The chat service's web API host ("https://slack.com"); $HALVERN_CHAT_HOST wins over the asset.
+    static std::string CHAT_HOST();
+    // The chat bot token and the development realtime database's address: keys (see above).
+    static std::string SLACK_TOKEN();
+    static std::string DEV_DATABASE();
+    // Errors whose lower-cased text contains this raise no error flag; empty: every error does.
+    static std::string ERROR_EXCLUDED_WORD();
     static bool IS_DeployAll();
     static std::string DEVELOPER_ID();
     static std::string ADJUST_KEY();
@@ -74,6 +81,10 @@ public:
     std::string _appopen_ads_aos;
     std::string _appopen_ads_ios;
     std::string _countryHost;
+    std::string _chatHost;
+    std::string _slack_token;   // key: the chat bot token
+    std::string _dev_database;  // key: the development realtime database's address
+    std::string _errorExcludedWord;
     engine::Ref<engine::Asset> _partnerLogo;  // may be empty
     bool _isOnDebugLogAtReleaseMode = false;
     bool _isDeployAll = false;  // reports are marked "QA" instead of "DEV"
