@@ -132,7 +132,8 @@ std::string BuildSetting::SLACK() {
 
 std::string BuildSetting::CHAT_HOST() {
     if (const char* host = std::getenv("HALVERN_CHAT_HOST"); host && *host) return host;
-    return Read(&BuildSetting::_chatHost);
+    std::string host = Read(&BuildSetting::_chatHost);
+    return host.empty() ? kChatHostDefault : host;
 }
 std::string BuildSetting::SLACK_TOKEN() { return Read(&BuildSetting::_slack_token); }
 std::string BuildSetting::DEV_DATABASE() { return Read(&BuildSetting::_dev_database); }

@@ -35,7 +35,7 @@ public:
     // $HALVERN_COUNTRY_HOST wins over the asset.
     static std::string COUNTRY_HOST();
     static std::string SLACK();
-    // The chat service's web API host ("https://slack.com"); $HALVERN_CHAT_HOST wins over the asset.
+    // The chat service's web API host: $HALVERN_CHAT_HOST, else the asset's, else kChatHostDefault.
     static std::string CHAT_HOST();
     // The chat bot token and the development realtime database's address: keys (see above).
     static std::string SLACK_TOKEN();
@@ -62,6 +62,7 @@ public:
     // Chat channels used when _slack is empty.
     static constexpr const char* kSlackDeployAll = "C07QWERTZU1";
     static constexpr const char* kSlackDevelop = "C04PLMNXKD8";
+    static constexpr const char* kChatHostDefault = "https://slack.com";
 
     bool _dev = false;
     std::string _code;
