@@ -44,6 +44,13 @@ private:
     std::vector<std::string>* _trace;
 };
 
+engine::Routine Counting(int& ticks) {
+    for (;;) {
+        ++ticks;
+        co_await engine::NextFrame();
+    }
+}
+
 class SimpleStateMachineTest : public engine::testing::World {
 protected:
     void SetUp() override {
@@ -138,12 +145,8 @@ TEST_F(SimpleStateMachineTest, StatesRunRoutinesOnTheHostAndSwapThem) {
     fsm.Init(&states, host);
     int ticks = 0;
     engine::RoutineHandle handle;
-    auto counting = [&]() -> engine::Routine {
-        for (;;) {
-            ++ticks;
-            co_await engine::NextFrame();
-        }
-    };
+    // The routine holds the counter as its parameter: the lambda that makes it may be gone.
+    auto counting = [&ticks] { return Counting(ticks); };
     a.SwapCoroutine(handle, counting);
     EXPECT_TRUE(handle.IsRunning());
     Step(2);
