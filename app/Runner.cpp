@@ -159,7 +159,8 @@ private:
                 case StepKind::Tap: {
                     std::string error;
                     if (!engine::ui::Tap(*_world, s.text, error)) {
-                        std::fprintf(stderr, "hospital: script step %s: %s\n", s.source.c_str(), error.c_str());
+                        std::fprintf(stderr, "hospital: script step %s: %s\n", s.source.c_str(),
+                                     ClipMessage(error).c_str());
                         return 2;
                     }
                     break;
@@ -167,7 +168,8 @@ private:
                 case StepKind::WalkTo: {
                     std::string error;
                     if (!WalkTo(s.text, s.timeout, error)) {
-                        std::fprintf(stderr, "hospital: script step %s: %s\n", s.source.c_str(), error.c_str());
+                        std::fprintf(stderr, "hospital: script step %s: %s\n", s.source.c_str(),
+                                     ClipMessage(error).c_str());
                         return 2;
                     }
                     break;

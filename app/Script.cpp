@@ -45,6 +45,8 @@ const char* StepName(StepKind kind) {
     return "?";
 }
 
+std::string ClipMessage(const std::string& message) { return Clip(message, 3 * kQuoteLimit); }
+
 std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error) {
     Json doc;
     try {

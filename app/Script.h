@@ -29,4 +29,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
 
 const char* StepName(StepKind kind);
 
+// A message about the script, cut to a few hundred bytes (a step may quote a huge path).
+std::string ClipMessage(const std::string& message);
+
 }  // namespace app

@@ -78,6 +78,7 @@ TEST_F(ScenarioTest, DeepOrHugeScriptsEndWithExitCodeTwoAndAShortMessage) {
         {"huge unknown step", R"([{")" + longName + R"(": 1}])", "unknown step 'xxxx"},
         {"huge bad value", R"([{"run": ")" + longName + R"("}])", "\"run\" takes a number of seconds"},
         {"huge broken text", R"([{"run": ")" + longName, "not JSON"},
+        {"huge path to walk to", R"([{"walk_to": ")" + longName + R"(", "timeout": 0.1}])", "no active object at 'xxxx"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
