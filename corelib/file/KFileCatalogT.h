@@ -30,7 +30,9 @@ public:
     explicit KFileCatalogT(std::string catalogFileName, bool doLoad = false) : _catalogFileName(std::move(catalogFileName)) {
         if (doLoad) Load();
     }
-    virtual ~KFileCatalogT() { KAsync::Kill(SaveAction()); }
+    virtual ~KFileCatalogT() {
+        if (_savePending) KAsync::Kill(SaveAction());
+    }
     KFileCatalogT(const KFileCatalogT&) = delete;
     KFileCatalogT& operator=(const KFileCatalogT&) = delete;
 
@@ -74,6 +76,7 @@ public:
     }
 
     void Save() {
+        _savePending = false;
         if (!_loaded) {
             engine::Log::Warning("Something wrong! Can not save without read first");
             return;
@@ -143,10 +146,12 @@ protected:
     void ScheduleSave() {
         const KAsync::Action save = SaveAction();
         KAsync::DelayCall(save, 0, KAsync::Key(save), true);
+        _savePending = true;
     }
 
     std::vector<std::shared_ptr<TEntry>> _entries;
     bool _loaded = false;
+    bool _savePending = false;
     std::string _catalogFileName;
     std::map<std::string, std::shared_ptr<TEntry>> _map;
 };

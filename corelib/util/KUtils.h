@@ -35,7 +35,8 @@ public:
         return t.object().GetComponent<T>();
     }
     // Matching components of t's object and all its descendants, depth first: the object's own,
-    // then each child in child order with its whole subtree. Inactive children are included.
+    // then each child in child order with its whole subtree. Inactive children (and what lies
+    // under them) are skipped, as the engine's typed query does.
     template <class T>
     static std::vector<T*> GetComponentsInChildren(const engine::Component& t) {
         std::vector<T*> result;
@@ -45,7 +46,8 @@ public:
     template <class T>
     static void AppendComponents(const engine::Transform& t, std::vector<T*>& result) {
         for (T* c : t.object().GetComponents<T>()) result.push_back(c);
-        for (const engine::Transform* child : t.children()) AppendComponents<T>(*child, result);
+        for (const engine::Transform* child : t.children())
+            for (T* c : child->object().template GetComponentsInChildren<T>()) result.push_back(c);
     }
 
     KUtils() = delete;

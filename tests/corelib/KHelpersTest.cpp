@@ -140,6 +140,8 @@ TEST_F(KHelpersTest, ComponentsInChildrenComeDepthFirst) {
     Listener& lb = b.AddComponent<Listener>();
     Listener& la = a.AddComponent<Listener>();
     EXPECT_EQ(KUtils::GetComponentsInChildren<Listener>(lr), (std::vector<Listener*>{&lr, &la, &la1, &lb}));
+    a.SetActive(false);
+    EXPECT_EQ(KUtils::GetComponentsInChildren<Listener>(lr), (std::vector<Listener*>{&lr, &lb})) << "inactive subtrees are skipped";
     EXPECT_EQ(KUtils::GetComponent<engine::Behaviour>(la1), &la1);
     EXPECT_EQ(KUtils::GetComponent<engine::ui::Button>(la1), nullptr);
 }

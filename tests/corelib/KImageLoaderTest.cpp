@@ -105,6 +105,7 @@ TEST_F(KImageLoaderTest, ADownloadIsCachedFoundAfterARestartAndNotFetchedAgain) 
     WaitFor(url);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0]->width(), 2);
+    const std::vector<std::uint8_t> pixels = got[0]->pixels();  // the image goes with the memory below
     const std::string file = ImageCatalog::FileNameFor(url, "");
     EXPECT_EQ(file.size(), 36u);
     EXPECT_TRUE(fs::exists(KFileIO::dataPath() + "/" + file));
@@ -116,9 +117,23 @@ TEST_F(KImageLoaderTest, ADownloadIsCachedFoundAfterARestartAndNotFetchedAgain) 
     KImageLoader::Load(url, Into(again));
     ASSERT_EQ(again.size(), 1u) << "found on disk at once";
     EXPECT_EQ(again[0]->width(), 2);
-    EXPECT_EQ(again[0]->pixels(), got[0]->pixels());
+    EXPECT_EQ(again[0]->pixels(), pixels);
     EXPECT_EQ(Hits("/img/cat.png"), 1) << "never downloaded again";
     EXPECT_TRUE(Warnings().empty());
+
+    // Released from the catalog's memory, the image is read from disk again.
+    ImageCatalog& catalog = KImageLoader::catalog();
+    ASSERT_NE(catalog.FindImageCache(url), nullptr);
+    EXPECT_NE(catalog.FindImageCache(url)->texture, nullptr);
+    catalog.ReleaseRAM();
+    EXPECT_EQ(catalog.FindImageCache(url)->texture, nullptr);
+    auto reread = catalog.LoadFromDisk(url);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->pixels(), pixels);
+    EXPECT_FALSE(catalog.Add2Cache(reread, url)) << "already cached";
+    EXPECT_FALSE(catalog.Add2Cache(reread, ""));
+    EXPECT_FALSE(catalog.Add2Cache(nullptr, Url("/img/x.png")));
+    EXPECT_EQ(Warnings(), (std::vector<std::string>{"url should not be null or empty!", "tex should not be null or empty!"}));
 }
 
 TEST_F(KImageLoaderTest, LoadsOfOneUrlShareOneRequestAndEachCallbackRunsOnce) {

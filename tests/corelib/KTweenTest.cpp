@@ -60,10 +60,10 @@ TEST_F(KTweenTest, TimingTable) {
         Floats values;
         KTween::Info* info = KTween::Update(Recorder(values), c.duration, 0.f, 1.f);
         info->delay = c.delay;
+        const KTween::Key key = info->id;  // the record itself goes once it has ended
         if (c.frameTime == 0.0) engine::Time::SetTimeScale(0.f);
         Step(c.frames, c.frameTime == 0.0 ? 0.05 : c.frameTime);
         engine::Time::SetTimeScale(1.f);
-        const KTween::Key key = info->id;
         EXPECT_EQ(values.size(), c.expected.size());
         if (values.size() != c.expected.size()) {
             KTween::Kill(key);
