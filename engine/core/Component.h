@@ -35,7 +35,7 @@ public:
 protected:
     // Engine components that keep a system up to date (colliders, agents) override these.
     virtual void OnAttached() {}
-    virtual void OnActiveChanged(bool activeAndEnabled) {}
+    virtual void OnActiveChanged(bool /*activeAndEnabled*/) {}
 
 private:
     friend class Object;

@@ -16,6 +16,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/input/InputTypes.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 

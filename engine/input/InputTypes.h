@@ -1,8 +1,6 @@
 #pragma once
-// Small types of input: key codes with their names, touch phases, one touch.
+// Enums of input: key codes with their names, touch phases.
 #include <string_view>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/EnumName.h"
 
@@ -21,13 +19,6 @@ enum class KeyCode {
 std::string_view KeyName(KeyCode key);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
-
-struct Touch {
-    int fingerId = 0;
-    glm::vec2 position{0.f};       // screen pixels, origin at the bottom left
-    glm::vec2 deltaPosition{0.f};  // since the previous frame
-    TouchPhase phase = TouchPhase::Began;
-};
 
 }  // namespace engine
 

@@ -95,7 +95,7 @@ protected:
     // odd loops of a yoyo.
     virtual void Render(float loopTime, int loopIndex, bool backwards);
     // Applies an eased progress (0 at the start, 1 at the end; beyond for incremental loops).
-    virtual void Apply(float progress) {}
+    virtual void Apply(float /*progress*/) {}
     // Called when the tween goes back to its start (rewind, restart).
     virtual void ResetState() {}
     float Eased(float fraction) const;

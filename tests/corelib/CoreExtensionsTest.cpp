@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -8,10 +9,12 @@
 
 #include "CorelibFixture.h"
 #include "corelib/util/CoreExtensions.h"
+#include "corelib/util/DuoDouble.h"
 #include "corelib/util/DuoFloat.h"
 #include "corelib/util/DuoInt.h"
 #include "corelib/util/DuoVector3.h"
 #include "engine/core/EnumName.h"
+#include "engine/core/Random.h"
 
 namespace test_enum {
 enum class Kind { Bed, Chair };
@@ -235,6 +238,44 @@ TEST_F(CoreExtensionsTest, PairTypes) {
         const int inclusive = DuoInt{2, 3}.Random();
         EXPECT_TRUE(inclusive == 2 || inclusive == 3);
     }
+}
+
+TEST_F(CoreExtensionsTest, DoublePairDrawsClampsAndScales) {
+    using Vellmark::Utils::DuoDouble;
+    struct Case {
+        DuoDouble pair;
+        double low, high;
+    };
+    // Draws stay in the half-open span whichever way round the pair is, and reach both ends of it.
+    for (const Case& c : std::vector<Case>{{{1.0, 3.0}, 1.0, 3.0}, {{3.0, 1.0}, 1.0, 3.0}, {{-0.5, 0.5}, -0.5, 0.5}}) {
+        SCOPED_TRACE(c.pair.ToString());
+        double lowest = c.high, highest = c.low;
+        for (int i = 0; i < 400; ++i) {
+            const double r = c.pair.Random();
+            ASSERT_GE(r, c.low);
+            ASSERT_LE(r, c.high);
+            ASSERT_NE(r, c.pair.secondValue);
+            lowest = std::min(lowest, r);
+            highest = std::max(highest, r);
+        }
+        EXPECT_LT(lowest, c.low + 0.05 * (c.high - c.low));
+        EXPECT_GT(highest, c.high - 0.05 * (c.high - c.low));
+        EXPECT_EQ(c.pair.Clamp(c.low - 10.0), c.low);
+        EXPECT_EQ(c.pair.Clamp(c.high + 10.0), c.high);
+        EXPECT_EQ(c.pair.Clamp((c.low + c.high) / 2), (c.low + c.high) / 2);
+    }
+    // The same seed gives the same draws.
+    engine::Random::InitState(7);
+    const double first = DuoDouble(0.0, 1.0).Random();
+    engine::Random::InitState(7);
+    EXPECT_EQ(DuoDouble(0.0, 1.0).Random(), first);
+
+    EXPECT_EQ(DuoDouble(2.5), DuoDouble(2.5, 2.5));
+    EXPECT_EQ(DuoDouble::One() * 4.0, DuoDouble(4.0, 4.0));
+    EXPECT_EQ(DuoDouble(2.0, 9.0) / DuoDouble(4.0, 3.0), DuoDouble(0.5, 3.0));
+    EXPECT_EQ(DuoDouble(1.0, 2.0) * DuoDouble(3.0, -1.0), DuoDouble(3.0, -2.0));
+    EXPECT_EQ(DuoDouble(0.5, 2.0).ToString(), "(0.5, 2.0)");
+    EXPECT_EQ(DuoDouble::Zero().ToString(), "(0.0, 0.0)");
 }
 
 }  // namespace

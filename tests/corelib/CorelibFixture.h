@@ -7,6 +7,7 @@
 
 #include "corelib/CorelibRegistration.h"
 #include "corelib/system/KSystem.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Statics.h"
 #include "engine/testing/WorldFixture.h"
@@ -36,7 +37,19 @@ protected:
     }
     std::vector<std::string> Warnings() const { return const_cast<CorelibWorld*>(this)->log().Messages(engine::LogType::Warning); }
 
+    // A callback that writes its name to the call list when it runs.
+    engine::Delegate<void()> Rec(std::string name) {
+        return engine::Delegate<void()>([this, name] { calls.push_back(name); });
+    }
+    // The calls so far, in order; the list starts again empty.
+    std::vector<std::string> Take() {
+        std::vector<std::string> out;
+        out.swap(calls);
+        return out;
+    }
+
     KSystem* system = nullptr;
+    std::vector<std::string> calls;
 };
 
 }  // namespace corelib_test

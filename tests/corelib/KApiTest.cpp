@@ -16,6 +16,7 @@ using Command = KApi::Command;
 
 class KApiTest : public CorelibWorld {
 protected:
+    // A command that records its name and its "id" argument.
     Command Rec(std::string name) {
         return Command([this, name](const KApi::Args& args) -> std::any {
             std::string line = name;
@@ -24,7 +25,6 @@ protected:
             return {};
         });
     }
-    Strings calls;
 };
 
 TEST_F(KApiTest, RegistrationTable) {

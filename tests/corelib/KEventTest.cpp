@@ -48,18 +48,7 @@ struct Shape {
 };
 struct Circle : Shape {};
 
-class KEventTest : public CorelibWorld {
-protected:
-    H<> Rec(std::string name) {
-        return H<>([this, name] { calls.push_back(name); });
-    }
-    Strings Take() {
-        Strings out = calls;
-        calls.clear();
-        return out;
-    }
-    Strings calls;
-};
+class KEventTest : public CorelibWorld {};
 
 TEST_F(KEventTest, HandlersRunInOrderOfLastAdd) {
     H<> a = Rec("A"), b = Rec("B");

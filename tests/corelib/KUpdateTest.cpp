@@ -14,18 +14,7 @@ using nx::corelib::KUpdate;
 using Action = KUpdate::Action;
 using Strings = std::vector<std::string>;
 
-class KUpdateTest : public CorelibWorld {
-protected:
-    Action Rec(std::string name) {
-        return Action([this, name] { calls.push_back(name); });
-    }
-    Strings Take() {
-        Strings out = calls;
-        calls.clear();
-        return out;
-    }
-    Strings calls;
-};
+class KUpdateTest : public CorelibWorld {};
 
 TEST_F(KUpdateTest, PriorityOrderWithTiesByRegistrationAndIdsFromOne) {
     Action five = Rec("p5"), zeroA = Rec("p0a"), zeroB = Rec("p0b");

@@ -80,7 +80,9 @@ TEST_F(SceneTransitionTest, MapOpensWithOneAndClosesWithAnyOtherValueRunningTheC
         ASSERT_GT(StepUntil(Idle), 0);
         EXPECT_EQ(MapLoaded(), c.loadedAfter);
         EXPECT_EQ(calls, c.withCallback ? 1 : 0);
-        if (c.withCallback) EXPECT_TRUE(coveredAtCallback);
+        if (c.withCallback) {
+            EXPECT_TRUE(coveredAtCallback);
+        }
         EXPECT_FALSE(UniversalCanvas::Instance()->SlideInFinished);
     }
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "H1");

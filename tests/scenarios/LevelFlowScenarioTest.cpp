@@ -1,7 +1,4 @@
 // The hospital level flow as the real program runs it: scripts, signals and the dump.
-#include <chrono>
-#include <thread>
-
 #include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
@@ -51,7 +48,8 @@ TEST_F(LevelFlowScenarioTest, FirstLaunchMarksTheInstallAndReportsOnce) {
 
 TEST_F(LevelFlowScenarioTest, ATerminatedRunInsideHospitalOneLeavesTheClosedMarkers) {
     pid_t pid = Spawn({"--headless", "--dump", Path("out.json")});
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    // Hospital 1 has started once its level manager has stored the highest level.
+    ASSERT_TRUE(WaitForPref(pid, Path("data"), "CurrentHighestLevel"));
     kill(pid, SIGTERM);
     ASSERT_EQ(Wait(pid), 0) << Stderr();
     Json dump = ReadJson("out.json");

@@ -8,13 +8,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 extern char** environ;
 
@@ -61,6 +64,25 @@ protected:
 
     int RunHospital(std::vector<std::string> args) { return Wait(Spawn(std::move(args))); }
 
+    // Waits until the running program has stored the preference key in its data folder (every
+    // stored value is committed at once), so a test acts on what the program has done, not on
+    // how long it has had. False when the program ends first or a minute passes.
+    bool WaitForPref(pid_t pid, const std::string& dataDir, const std::string& key) {
+        const auto file = std::filesystem::path(dataDir) / "prefs.sqlite3";
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::chrono::steady_clock::now() < end) {
+            if (std::filesystem::exists(file) && HasPref(file.string(), key)) return true;
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                ADD_FAILURE() << "the program ended before storing '" << key << "'";
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ADD_FAILURE() << "the program did not store '" << key << "' within a minute";
+        return false;
+    }
+
     Json ReadJson(const std::string& name) const {
         std::ifstream in(dir / name);
         return Json::parse(in);
@@ -71,6 +93,24 @@ protected:
     }
 
     std::filesystem::path dir;
+
+private:
+    // Read-only, so the program's own database is never created or changed from here.
+    static bool HasPref(const std::string& file, const std::string& key) {
+        sqlite3* db = nullptr;
+        bool found = false;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 100);
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT 1 FROM prefs WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+                found = sqlite3_step(stmt) == SQLITE_ROW;
+            }
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db);
+        return found;
+    }
 };
 
 }  // namespace scenarios

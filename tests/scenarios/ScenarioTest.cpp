@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
@@ -92,8 +89,8 @@ TEST_F(ScenarioTest, DeepOrHugeScriptsEndWithExitCodeTwoAndAShortMessage) {
 
 TEST_F(ScenarioTest, InterruptRunsTheQuitStepAndWritesTheDump) {
     pid_t pid = Spawn({"--headless", "--data-dir", Path("data"), "--dump", Path("out.json"), "--dump-info"});
-    // Real time: give it a few frames, then interrupt as Ctrl-C would.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Real time: once the hospital has started (it stores the highest level), interrupt as Ctrl-C would.
+    ASSERT_TRUE(WaitForPref(pid, Path("data"), "CurrentHighestLevel"));
     kill(pid, SIGINT);
     ASSERT_EQ(Wait(pid), 0) << Stderr();
     Json dump = ReadJson("out.json");
@@ -102,6 +99,42 @@ TEST_F(ScenarioTest, InterruptRunsTheQuitStepAndWritesTheDump) {
     for (auto& line : dump["log"])
         if (line["message"].get<std::string>().find("interrupted; quitting") != std::string::npos) sawQuit = true;
     EXPECT_TRUE(sawQuit) << dump["log"].dump();
+}
+
+TEST_F(ScenarioTest, OneSeedAndOneScriptRepeatExactly) {
+    WriteFile("script.json", R"([{"run": 1.5}, {"set_prefs": {"Money": 40}}, {"key": "s", "seconds": 0.5},
+                                 {"pause": true}, {"pause": false}, {"frames": 30}, {"quit": true}])");
+    Json dumps[2];
+    for (int run = 0; run < 2; ++run) {
+        const std::string data = Path("data" + std::to_string(run)), out = "run" + std::to_string(run) + ".json";
+        ASSERT_EQ(RunHospital({"--seed", "4242", "--script", Path("script.json"), "--data-dir", data, "--dump", Path(out),
+                               "--dump-objects", "*"}),
+                  0)
+            << Stderr();
+        dumps[run] = ReadJson(out);
+    }
+    ASSERT_FALSE(dumps[0]["objects"].empty()) << "the runs have something to compare";
+    ASSERT_FALSE(dumps[0]["services"].empty());
+    for (const char* key : {"frame", "time", "scene", "prefs", "services", "objects"})
+        EXPECT_EQ(dumps[0][key], dumps[1][key]) << key;
+}
+
+TEST_F(ScenarioTest, HoldingSRunsTheHospitalTenTimesAsFast) {
+    struct Case {
+        const char* key;
+        double time;  // scaled seconds at the end
+    };
+    // 1.5 s, then 0.5 s held and 0.5 s after: a frame's time is measured before the game reads the
+    // key, so the first frame of each half still runs at the speed before it.
+    for (Case c : std::vector<Case>{{"s", 1.5 + (1 + 29 * 10) / 60.0 + (10 + 29) / 60.0}, {"space", 2.5}}) {
+        SCOPED_TRACE(c.key);
+        WriteFile("key.json", std::string(R"([{"run": 1.5}, {"key": ")") + c.key + R"(", "seconds": 0.5}, {"run": 0.5}])");
+        ASSERT_EQ(RunHospital({"--script", Path("key.json"), "--data-dir", Path("data"), "--dump", Path("out.json")}), 0)
+            << Stderr();
+        Json dump = ReadJson("out.json");
+        EXPECT_EQ(dump["frame"], 150);
+        EXPECT_NEAR(dump["time"].get<double>(), c.time, 1e-6);
+    }
 }
 
 TEST_F(ScenarioTest, UnknownOptionIsRefused) {

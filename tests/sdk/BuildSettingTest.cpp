@@ -103,7 +103,9 @@ TEST_F(BuildSettingTest, CommittedContentCarriesNoKeys) {
     auto doc = nlohmann::json::parse(*text);
     EXPECT_EQ(doc["type"], "Halvern.BuildSetting");
     for (const auto& [name, value] : doc["fields"].items()) {
-        if (value.is_string() && name != "_code") EXPECT_EQ(value, "") << name;
+        if (value.is_string() && name != "_code") {
+            EXPECT_EQ(value, "") << name;
+        }
     }
     EXPECT_NE(doc["fields"]["_code"], "");
 }

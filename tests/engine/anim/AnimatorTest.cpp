@@ -42,15 +42,15 @@ std::unique_ptr<AnimatorController> MakeController() {
     engine::AnimatorControllerLayer base;
     base.name = "Base";
     base.defaultState = "Idle";
-    engine::AnimatorState idle{"Idle", 1.f, 1.f, true};
-    idle.events.push_back({1.f, "LoopEnd"});
+    engine::AnimatorState idle{.name = "Idle", .length = 1.f, .speed = 1.f, .loop = true};
+    idle.events.push_back({.time = 1.f, .functionName = "LoopEnd"});
     engine::AnimatorTransition toWalk;
     toWalk.to = "Walk";
     toWalk.conditions.push_back({"go", AnimatorConditionMode::If});
     idle.transitions.push_back(toWalk);
-    engine::AnimatorState walk{"Walk", 0.5f, 1.f, false};
-    walk.events.push_back({0.5f, "WalkEnd"});
-    walk.events.push_back({0.25f, "Amount", 2.5f});
+    engine::AnimatorState walk{.name = "Walk", .length = 0.5f, .speed = 1.f, .loop = false};
+    walk.events.push_back({.time = 0.5f, .functionName = "WalkEnd"});
+    walk.events.push_back({.time = 0.25f, .functionName = "Amount", .floatParameter = 2.5f});
     engine::AnimatorTransition back;
     back.to = "Idle";
     back.hasExitTime = true;
@@ -59,8 +59,8 @@ std::unique_ptr<AnimatorController> MakeController() {
     base.states = {idle, walk};
     engine::AnimatorControllerLayer upper;
     upper.name = "Upper";
-    engine::AnimatorState wave{"Wave", 1.f, 1.f, true};
-    wave.events.push_back({0.5f, "Layered"});
+    engine::AnimatorState wave{.name = "Wave", .length = 1.f, .speed = 1.f, .loop = true};
+    wave.events.push_back({.time = 0.5f, .functionName = "Layered"});
     upper.states = {wave};
     c->layers = {base, upper};
     c->OnLoaded();
@@ -179,7 +179,7 @@ TEST_F(AnimatorTest, TimeScaleZeroFreezesTheAnimator) {
 }
 
 TEST_F(AnimatorTest, AnEventNamingAMissingMethodIsReportedOnceAtTheFirstFrame) {
-    controller->layers[0].states[0].events.push_back({0.5f, "NoSuchMethod"});
+    controller->layers[0].states[0].events.push_back({.time = 0.5f, .functionName = "NoSuchMethod"});
     anim->SetController(controller.get());
     Step();
     EXPECT_EQ(log().Count(engine::LogType::Error, "controller 'Patient': layer 'Base': state 'Idle': the event 'NoSuchMethod'"), 1);
@@ -238,7 +238,7 @@ TEST_F(AnimationTest, LegacyClipsPlayByNameFireEventsAndStopAtTheirEnd) {
     engine::AnimationClip pop;
     pop.SetName("StarPop");
     pop.length = 0.5f;
-    pop.events.push_back({0.5f, "WalkEnd"});
+    pop.events.push_back({.time = 0.5f, .functionName = "WalkEnd"});
     engine::Object& o = Make("Star");
     auto& relay = o.AddComponent<Relay>();
     auto& a = o.AddComponent<engine::Animation>();

@@ -42,7 +42,9 @@ TEST(Mathf, SmoothDampConvergesWithoutOvershoot) {
             x = Mathf::SmoothDamp(x, c.to, velocity, c.smoothTime, c.maxSpeed, c.dt);
             ASSERT_LE(std::fabs(c.to - x), std::fabs(c.to - before)) << "step " << i;
             ASSERT_GE((c.to - x) * (c.to - c.from), 0.0f) << "crossed the target at step " << i;
-            if (!std::isinf(c.maxSpeed)) ASSERT_LE(std::fabs(x - before) / c.dt, c.maxSpeed * 1.001f);
+            if (!std::isinf(c.maxSpeed)) {
+                ASSERT_LE(std::fabs(x - before) / c.dt, c.maxSpeed * 1.001f);
+            }
 
             const glm::vec3 vBefore = v;
             v = Mathf::SmoothDamp(v, vTo, vVelocity, c.smoothTime, c.maxSpeed * std::sqrt(6.0f), c.dt);
@@ -104,7 +106,9 @@ TEST(Mathf, LookRotationFacesTheDirection) {
         ExpectNear(q * kForward, glm::normalize(d));
         const glm::vec3 up = q * kUp;
         EXPECT_NEAR(glm::dot(up, glm::normalize(d)), 0.0f, 1e-5f);
-        if (std::fabs(d.y) < 0.99f * glm::length(d)) EXPECT_GT(up.y, 0.0f) << "stays upright";
+        if (std::fabs(d.y) < 0.99f * glm::length(d)) {
+            EXPECT_GT(up.y, 0.0f) << "stays upright";
+        }
     }
     ExpectNear(Mathf::ToEuler(Mathf::LookRotation(kRight)), {0, 90, 0}, 1e-3f);
     EXPECT_EQ(Mathf::LookRotation(glm::vec3(0)), glm::quat(1, 0, 0, 0));

@@ -223,7 +223,9 @@ TEST(PrimitiveMeshTest, ACapsuleKeepsRoundCapsAtAnySize) {
             // Every point lies on the swept sphere around the core segment.
             float y = std::clamp(p.y, -body, body);
             float dist = glm::length(p - glm::vec3(0, y, 0));
-            if (c.height >= c.width) EXPECT_NEAR(dist, r, r * 0.02f) << "at " << p.y;
+            if (c.height >= c.width) {
+                EXPECT_NEAR(dist, r, r * 0.02f) << "at " << p.y;
+            }
         }
         EXPECT_NEAR(top, c.height * 0.5f, 1e-4f) << "end to end it is as high as asked";
     }

@@ -122,7 +122,16 @@ TEST_P(BadCountryAnswer, GivesUnknownInMemoryOnlyWithOneError) {
 INSTANTIATE_TEST_SUITE_P(Answers, BadCountryAnswer,
                          ::testing::Values(std::pair{500, "KR"}, std::pair{404, ""}, std::pair{200, "K1"},
                                            std::pair{200, "Korea"}, std::pair{200, ""},
-                                           std::pair{200, "\"KR\"; rm -rf /"}, std::pair{200, "\xED\x95\x9C\xEA\xB5"}));
+                                           std::pair{200, "\"KR\"; rm -rf /"}, std::pair{200, "\xED\x95\x9C\xEA\xB5"}),
+                         // "Status200_KRrmrf": the status, then the answer's ASCII letters and digits.
+                         [](const ::testing::TestParamInfo<std::pair<int, const char*>>& info) {
+                             std::string text = info.param.second, kept;
+                             for (char c : text)
+                                 if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) kept += c;
+                             if (text.empty()) kept = "Empty";
+                             else if (kept.empty()) kept = "NoLetters";
+                             return "Status" + std::to_string(info.param.first) + "_" + kept;
+                         });
 
 TEST_F(DeviceInfoTest, NoAnswerWithinTheTimeOutAndNoAddressBothGiveUnknown) {
     delayMs = 1500;

@@ -1,17 +1,29 @@
 // The SDK's game-facing helpers as the game sees them while no ad manager stands behind them.
 #include <gtest/gtest.h>
 
+#include "SdkFixture.h"
 #include "engine/io/Prefs.h"
+#include "engine/services/CallLog.h"
+#include "sdk/HalvernRegistration.h"
 #include "sdk/services/ads/AdsHelper.h"
 #include "sdk/services/analytics/AnalyticsHelper.h"
-#include "../GameFixture.h"
 
 namespace {
 
 using namespace Halvern::DudozaDed::Ads;
 using Halvern::DudozaDed::Analytics::AnalyticsHelper;
 
-class AdsHelperTest : public hospital::testing::GameFixture {};
+class AdsHelperTest : public sdk_testing::ResourceWorld {
+protected:
+    void SetUp() override {
+        ResourceWorld::SetUp();
+        Halvern::RegisterHalvernTypes();
+        engine::services::CallLog::Clear();
+    }
+    std::vector<engine::services::ServiceCall> Calls(const char* service, const char* call = "") {
+        return engine::services::CallLog::Of(service, call);
+    }
+};
 
 TEST_F(AdsHelperTest, BannerLoadsOnceAndShowsOnlyAfterLoad) {
     AdsHelper::Banner::Show();
