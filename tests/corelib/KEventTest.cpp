@@ -225,8 +225,9 @@ TEST_F(KEventTest, ArgumentsMatchParametersOfTheirTypeOrOfABaseClass) {
         c.listenAndDispatch("Case" + std::to_string(i));
         EXPECT_EQ(Take(), c.expected);
         EXPECT_EQ(Warnings().size(), c.expected.empty() ? 1u : 0u);
-        if (c.expected.empty() && !Warnings().empty())
+        if (c.expected.empty() && !Warnings().empty()) {
             EXPECT_NE(Warnings()[0].find("event argument 1"), std::string::npos) << Warnings()[0];
+        }
     }
 }
 

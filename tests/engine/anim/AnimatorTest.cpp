@@ -33,6 +33,23 @@ public:
     float amount = 0;
 };
 
+engine::AnimatorState State(const char* name, float length, float speed, bool loop) {
+    engine::AnimatorState s;
+    s.name = name;
+    s.length = length;
+    s.speed = speed;
+    s.loop = loop;
+    return s;
+}
+
+engine::AnimationEvent Event(float time, const char* function, float floatParameter = 0.f) {
+    engine::AnimationEvent e;
+    e.time = time;
+    e.functionName = function;
+    e.floatParameter = floatParameter;
+    return e;
+}
+
 // Idle (1 s, looping, event at its end) -> Walk on trigger "go"; Walk (0.5 s) -> Idle at its end.
 // Layer "Upper": Wave (1 s, looping, event at 0.5).
 std::unique_ptr<AnimatorController> MakeController() {
@@ -42,15 +59,15 @@ std::unique_ptr<AnimatorController> MakeController() {
     engine::AnimatorControllerLayer base;
     base.name = "Base";
     base.defaultState = "Idle";
-    engine::AnimatorState idle{.name = "Idle", .length = 1.f, .speed = 1.f, .loop = true};
-    idle.events.push_back({.time = 1.f, .functionName = "LoopEnd"});
+    engine::AnimatorState idle = State("Idle", 1.f, 1.f, true);
+    idle.events.push_back(Event(1.f, "LoopEnd"));
     engine::AnimatorTransition toWalk;
     toWalk.to = "Walk";
     toWalk.conditions.push_back({"go", AnimatorConditionMode::If});
     idle.transitions.push_back(toWalk);
-    engine::AnimatorState walk{.name = "Walk", .length = 0.5f, .speed = 1.f, .loop = false};
-    walk.events.push_back({.time = 0.5f, .functionName = "WalkEnd"});
-    walk.events.push_back({.time = 0.25f, .functionName = "Amount", .floatParameter = 2.5f});
+    engine::AnimatorState walk = State("Walk", 0.5f, 1.f, false);
+    walk.events.push_back(Event(0.5f, "WalkEnd"));
+    walk.events.push_back(Event(0.25f, "Amount", 2.5f));
     engine::AnimatorTransition back;
     back.to = "Idle";
     back.hasExitTime = true;
@@ -59,8 +76,8 @@ std::unique_ptr<AnimatorController> MakeController() {
     base.states = {idle, walk};
     engine::AnimatorControllerLayer upper;
     upper.name = "Upper";
-    engine::AnimatorState wave{.name = "Wave", .length = 1.f, .speed = 1.f, .loop = true};
-    wave.events.push_back({.time = 0.5f, .functionName = "Layered"});
+    engine::AnimatorState wave = State("Wave", 1.f, 1.f, true);
+    wave.events.push_back(Event(0.5f, "Layered"));
     upper.states = {wave};
     c->layers = {base, upper};
     c->OnLoaded();
@@ -179,7 +196,7 @@ TEST_F(AnimatorTest, TimeScaleZeroFreezesTheAnimator) {
 }
 
 TEST_F(AnimatorTest, AnEventNamingAMissingMethodIsReportedOnceAtTheFirstFrame) {
-    controller->layers[0].states[0].events.push_back({.time = 0.5f, .functionName = "NoSuchMethod"});
+    controller->layers[0].states[0].events.push_back(Event(0.5f, "NoSuchMethod"));
     anim->SetController(controller.get());
     Step();
     EXPECT_EQ(log().Count(engine::LogType::Error, "controller 'Patient': layer 'Base': state 'Idle': the event 'NoSuchMethod'"), 1);
@@ -238,7 +255,7 @@ TEST_F(AnimationTest, LegacyClipsPlayByNameFireEventsAndStopAtTheirEnd) {
     engine::AnimationClip pop;
     pop.SetName("StarPop");
     pop.length = 0.5f;
-    pop.events.push_back({.time = 0.5f, .functionName = "WalkEnd"});
+    pop.events.push_back(Event(0.5f, "WalkEnd"));
     engine::Object& o = Make("Star");
     auto& relay = o.AddComponent<Relay>();
     auto& a = o.AddComponent<engine::Animation>();

@@ -104,7 +104,10 @@ TEST_F(DeviceInfoTest, TheFirstRunSavesAtOnceThenAgainWithTheAnsweredCountry) {
     EXPECT_EQ(Stored(kInfoFile)["countryCode"], "KR");
 }
 
-class BadCountryAnswer : public DeviceInfoTest, public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+// An answer of the country service: the status and the body.
+using Answer = std::pair<int, std::string>;
+
+class BadCountryAnswer : public DeviceInfoTest, public ::testing::WithParamInterface<Answer> {};
 
 TEST_P(BadCountryAnswer, GivesUnknownInMemoryOnlyWithOneError) {
     status = GetParam().first;
@@ -119,19 +122,22 @@ TEST_P(BadCountryAnswer, GivesUnknownInMemoryOnlyWithOneError) {
     EXPECT_EQ(Stored(kInfoFile)["countryCode"], "Unknown");
 }
 
+// "Status200_KRrmrf": the status, then the answer's ASCII letters and digits.
+std::string AnswerName(const ::testing::TestParamInfo<Answer>& info) {
+    const std::string& text = info.param.second;
+    std::string kept;
+    for (char c : text)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) kept += c;
+    if (text.empty()) kept = "Empty";
+    else if (kept.empty()) kept = "NoLetters";
+    return "Status" + std::to_string(info.param.first) + "_" + kept;
+}
+
 INSTANTIATE_TEST_SUITE_P(Answers, BadCountryAnswer,
-                         ::testing::Values(std::pair{500, "KR"}, std::pair{404, ""}, std::pair{200, "K1"},
-                                           std::pair{200, "Korea"}, std::pair{200, ""},
-                                           std::pair{200, "\"KR\"; rm -rf /"}, std::pair{200, "\xED\x95\x9C\xEA\xB5"}),
-                         // "Status200_KRrmrf": the status, then the answer's ASCII letters and digits.
-                         [](const ::testing::TestParamInfo<std::pair<int, const char*>>& info) {
-                             std::string text = info.param.second, kept;
-                             for (char c : text)
-                                 if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) kept += c;
-                             if (text.empty()) kept = "Empty";
-                             else if (kept.empty()) kept = "NoLetters";
-                             return "Status" + std::to_string(info.param.first) + "_" + kept;
-                         });
+                         ::testing::Values(Answer{500, "KR"}, Answer{404, ""}, Answer{200, "K1"}, Answer{200, "Korea"},
+                                           Answer{200, ""}, Answer{200, "\"KR\"; rm -rf /"},
+                                           Answer{200, "\xED\x95\x9C\xEA\xB5"}),
+                         AnswerName);
 
 TEST_F(DeviceInfoTest, NoAnswerWithinTheTimeOutAndNoAddressBothGiveUnknown) {
     delayMs = 1500;
