@@ -108,14 +108,26 @@ bool Font::hasFaces() const {
 Font::Glyph Font::GlyphOf(char32_t codepoint, float size) const {
     Open();
     if (_faces.empty()) return {_advance * size, -1, true};
+    auto measure = [size](const FontFace& f, int g, int face, bool found) {
+        const float k = f.Scale(size);
+        Glyph out{static_cast<float>(f.AdvanceUnits(g)) * k, face, found};
+        int x0, y0, x1, y1;
+        if (f.BoxUnits(g, x0, y0, x1, y1)) {
+            out.left = static_cast<float>(x0) * k;
+            out.bottom = static_cast<float>(y0) * k;
+            out.right = static_cast<float>(x1) * k;
+            out.top = static_cast<float>(y1) * k;
+        }
+        return out;
+    };
     for (std::size_t i = 0; i < _faces.size(); ++i) {
         const FontFace& f = *_faces[i];
-        if (int g = f.GlyphIndex(codepoint)) return {static_cast<float>(f.AdvanceUnits(g)) * f.Scale(size), static_cast<int>(i), true};
+        if (int g = f.GlyphIndex(codepoint)) return measure(f, g, static_cast<int>(i), true);
     }
     const FontFace& first = *_faces.front();
     int g = first.GlyphIndex(U'\uFFFD');
     if (!g) g = first.GlyphIndex(U'?');
-    return {static_cast<float>(first.AdvanceUnits(g)) * first.Scale(size), 0, false};
+    return measure(first, g, 0, false);
 }
 
 float Font::LineHeight(float size) const {

@@ -53,6 +53,9 @@ public:
         float advance = 0.f;  // [Units: px]
         int face = -1;        // index into files(); -1 when measured with the fixed metrics
         bool found = false;   // false when no face has the codepoint
+        // [Units: px] the ink box from the pen on the baseline, y up; all 0 for a glyph without
+        // an outline (a space) and with the fixed metrics.
+        float left = 0.f, bottom = 0.f, right = 0.f, top = 0.f;
     };
     Glyph GlyphOf(char32_t codepoint, float size) const;
     // Distance between baselines of single-spaced lines, and the baseline below a line's top.

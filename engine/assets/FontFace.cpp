@@ -60,4 +60,9 @@ int FontFace::AdvanceUnits(int glyph) const {
     return advance;
 }
 
+bool FontFace::BoxUnits(int glyph, int& x0, int& y0, int& x1, int& y1) const {
+    x0 = y0 = x1 = y1 = 0;
+    return stbtt_GetGlyphBox(&_info->font, glyph, &x0, &y0, &x1, &y1) != 0;
+}
+
 }  // namespace engine

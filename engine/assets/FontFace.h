@@ -24,6 +24,9 @@ public:
     // Font units to pixels at a size.
     float Scale(float size) const;
     int AdvanceUnits(int glyph) const;
+    // The glyph's ink box in font units from the pen on the baseline (y up); false when it has
+    // no outline (a space).
+    bool BoxUnits(int glyph, int& x0, int& y0, int& x1, int& y1) const;
     int ascentUnits() const { return _ascent; }
     int descentUnits() const { return _descent; }  // negative below the baseline
     int lineGapUnits() const { return _lineGap; }

@@ -18,4 +18,11 @@ void RawImage::SetNativeSize() {
     rt.SetSizeDelta({preferredWidth(), preferredHeight()});
 }
 
+std::vector<UiQuad> RawImage::Quads() const {
+    ImageGeometryInput in;
+    in.rect = rectTransform().rect();
+    in.uv = _uvRect;
+    return ImageGeometry::Build(in);
+}
+
 }  // namespace engine::ui

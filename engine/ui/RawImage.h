@@ -1,7 +1,10 @@
 #pragma once
 // A texture drawn in its rect through a window of it (uvRect, in shares of the texture; a
 // negative width or height flips it). Its preferred size is the texture's size times the window's.
+#include <vector>
+
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ImageGeometry.h"
 #include "engine/core/Rect.h"
 #include "engine/assets/Texture2D.h"
 
@@ -21,6 +24,8 @@ public:
     float preferredWidth() const override;
     float preferredHeight() const override;
     void SetNativeSize() override;
+    // One quad over its rect with the window's corners as UVs (see ImageGeometry).
+    std::vector<UiQuad> Quads() const;
 
 private:
     Ref<Texture2D> _texture;

@@ -69,6 +69,10 @@ Broken BreakLines(const std::u32string& text, const Font& font, float size, bool
             const Font::Glyph m = font.GlyphOf(c, size);
             glyph.advance = m.advance;
             glyph.face = m.face;
+            glyph.left = m.left;
+            glyph.bottom = m.bottom;
+            glyph.right = m.right;
+            glyph.top = m.top;
         }
         const int here = static_cast<int>(g.size());
         if (wrap && !IsSpace(c) && here > start) {

@@ -51,6 +51,9 @@ struct LaidGlyph {
     float x = 0.f;        // pen position on its line
     float advance = 0.f;  // the pen moves this far after it
     int face = 0;         // which of the font's files() has it (-1: fixed metrics)
+    // The ink box from the pen on the baseline (y up); all 0 without an outline. A glyph's
+    // quad spans (x + left, baseline + bottom) to (x + right, baseline + top).
+    float left = 0.f, bottom = 0.f, right = 0.f, top = 0.f;
 };
 
 struct LaidLine {

@@ -8,6 +8,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageGeometry.h"
+#include "engine/ui/RawImage.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -187,6 +188,15 @@ TEST_F(ImageTest, AnImageGivesItsSpritesGeometryInItsRect) {
     ASSERT_EQ(half.size(), 1u);
     EXPECT_EQ(half[0].position[2], glm::vec2(0, 20));
     EXPECT_NEAR(half[0].uv[2].x, 0.375f, 1e-6f);
+
+    auto& rawRt = MakeRect("Photo", canvas.object(), {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50});
+    auto& raw = rawRt.object().AddComponent<RawImage>();
+    raw.SetUvRect(Rect{1, 0, -1, 1});  // flipped across
+    const auto flipped = raw.Quads();
+    ASSERT_EQ(flipped.size(), 1u);
+    EXPECT_EQ(flipped[0].position[0], glm::vec2(-50, -25));
+    EXPECT_EQ(flipped[0].uv[0], glm::vec2(1, 0));
+    EXPECT_EQ(flipped[0].uv[2], glm::vec2(0, 1));
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ TEST_F(PointerRoutingTest, HitTestAfterTheGraphicIsFreedFindsNothing) {
     Step();  // freed at the end of this frame, after the pass listed it
     const auto& items = CanvasSystem::Batches().at(0).items;
     ASSERT_EQ(items.size(), 1u) << "the list still holds the item drawn this frame";
-    EXPECT_EQ(items[0].graphic.Get(), nullptr);
+    EXPECT_EQ(items[0].graphic, nullptr);
     EXPECT_TRUE(CanvasSystem::RaycastAll({500, 1000}).empty());
 }
 

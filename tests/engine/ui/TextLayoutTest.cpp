@@ -15,7 +15,8 @@ using namespace engine::ui;
 // Sizes worked out by hand from the fonts' own tables. DejaVu Sans: 1901 units above the
 // baseline and 483 below (2384 per pixel-height unit), no line gap; advances a 1255, b 1300,
 // c 1126, d 1300, space 651, U+FFFD 2100. NanumGothic: 920 above, 230 below (1150); every Hangul
-// syllable and the ideographs used here advance 940.
+// syllable and the ideographs used here advance 940. Ink boxes (glyph headers): DejaVu 'a'
+// 123, -29 to 1069, 1147; Nanum '안' 83, -122 to 923, 782.
 float Dv(float units, float size = 20.f) { return units * size / 2384.f; }
 float Nn(float units, float size = 20.f) { return units * size / 1150.f; }
 
@@ -144,6 +145,17 @@ TEST_F(TextLayoutTest, GlyphsSitWhereTheAlignmentAndTheFacesSay) {
         EXPECT_EQ(l.glyphs[i].face, expected[i].face);
         EXPECT_EQ(l.glyphs[i].index, expected[i].index);
     }
+    const LaidGlyph& a = l.glyphs[0];
+    EXPECT_NEAR(a.left, Dv(123), 1e-3f);
+    EXPECT_NEAR(a.bottom, Dv(-29), 1e-3f);
+    EXPECT_NEAR(a.right, Dv(1069), 1e-3f);
+    EXPECT_NEAR(a.top, Dv(1147), 1e-3f);
+    const LaidGlyph& an = l.glyphs[1];
+    EXPECT_NEAR(an.left, Nn(83), 1e-3f);
+    EXPECT_NEAR(an.bottom, Nn(-122), 1e-3f);
+    EXPECT_NEAR(an.right, Nn(923), 1e-3f);
+    EXPECT_NEAR(an.top, Nn(782), 1e-3f);
+    EXPECT_EQ(l.glyphs[2].top, 0.f) << "a tab has no ink";
     const auto files = engine::Font::Default().files();
     ASSERT_EQ(files.size(), 2u) << "faces index these files, which the window loads";
     EXPECT_NE(files[0].find("DejaVuSans.ttf"), std::string::npos);
