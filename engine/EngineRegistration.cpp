@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/anim/AnimatorRegistration.h"
 #include "engine/assets/Font.h"
+#include "engine/assets/RenderTexture.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/audio/AudioRegistration.h"
@@ -28,6 +29,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Texture2D>();
     TypeRegistry::Register<Sprite>();
     TypeRegistry::Register<Font>();
+    TypeRegistry::Register<RenderTexture>();
     RegisterDataTypes();
     RegisterPhysicsTypes();
     RegisterCameraTypes();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/core/Statics.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/camera/CameraRegistry.h"
@@ -89,6 +91,26 @@ glm::mat4 Camera::projectionMatrix() const {
         return glm::orthoLH_NO(-w, w, -h, h, _nearClipPlane, _farClipPlane);
     }
     return glm::perspectiveLH_NO(glm::radians(_fieldOfView), aspect(), _nearClipPlane, _farClipPlane);
+}
+
+namespace {
+struct TextureRendererSlot {
+    Camera::TextureRenderer renderer;
+};
+}  // namespace
+
+void Camera::SetTextureRenderer(TextureRenderer renderer) {
+    Statics::Get<TextureRendererSlot>().renderer = std::move(renderer);
+}
+
+void Camera::Render() {
+    RenderTexture* target = _targetTexture.Get();
+    if (!target) return;
+    auto& slot = Statics::Get<TextureRendererSlot>();
+    if (slot.renderer && slot.renderer(*this, *target)) return;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(target->width()) * target->height() * 4, 0);
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    target->SetPixels(std::move(pixels));
 }
 
 }  // namespace engine

@@ -6,12 +6,15 @@
 // (Device::screenWidth/screenHeight), depth in world units along the camera's forward axis. The
 // camera's pose is its object's position and rotation; its scale is ignored. A camera views
 // along its forward axis (+Z) with +Y up.
+#include <functional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/assets/RenderTexture.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/Ray.h"
 
 namespace engine {
@@ -43,6 +46,15 @@ public:
     int cullingMask() const { return _cullingMask; }
     void SetCullingMask(int mask) { _cullingMask = mask; }
 
+    // Where it renders: a render texture, or the screen when none.
+    RenderTexture* targetTexture() const { return _targetTexture.Get(); }
+    void SetTargetTexture(RenderTexture* texture) { _targetTexture.Reset(texture); }
+    // Renders once into the target texture now (nothing without one). Headless, and until a
+    // renderer is installed, the picture is a blank, opaque black frame of the target's size.
+    void Render();
+    using TextureRenderer = std::function<bool(Camera&, RenderTexture&)>;
+    static void SetTextureRenderer(TextureRenderer renderer);
+
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;
@@ -67,6 +79,7 @@ private:
     float _nearClipPlane = 0.3f;     // [Limit: > 0] [Units: world units]
     float _farClipPlane = 1000.f;    // [Limit: > near] [Units: world units]
     int _cullingMask = -1;
+    Ref<RenderTexture> _targetTexture;
 };
 
 }  // namespace engine
