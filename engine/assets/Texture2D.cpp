@@ -4,10 +4,15 @@
 
 #include "engine/assets/ImageCodec.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/scene/Resources.h"
 
 namespace engine {
 
-void Texture2D::Reflect(TypeBuilder<Texture2D>& t) { t.Field("width", &Texture2D::_width).Field("height", &Texture2D::_height); }
+void Texture2D::Reflect(TypeBuilder<Texture2D>& t) {
+    t.Field("file", &Texture2D::_file).Field("width", &Texture2D::_width).Field("height", &Texture2D::_height);
+}
 
 void Texture2D::OnLoaded() {
     if (_width < 0 || _height < 0) {
@@ -15,12 +20,17 @@ void Texture2D::OnLoaded() {
                      std::to_string(_height) + "; using 0 x 0");
         _width = _height = 0;
     }
+    if (_file.empty()) return;
+    auto bytes = Files::ReadAll(Paths::Combine(Resources::Root(), _file));
+    if (!bytes) Log::Error("texture '" + resourcePath() + "': '" + _file + "': the file could not be read");
+    else if (!LoadImage(*bytes)) Log::Error("texture '" + resourcePath() + "': '" + _file + "': not a PNG or JPEG image we read");
 }
 
 void Texture2D::Reinitialize(int width, int height) {
     _width = width < 0 ? 0 : width;
     _height = height < 0 ? 0 : height;
     if (_pixels.size() != static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4) _pixels.clear();
+    ++_version;
 }
 
 bool Texture2D::SetPixels(std::vector<std::uint8_t> rgba) {
@@ -30,6 +40,7 @@ bool Texture2D::SetPixels(std::vector<std::uint8_t> rgba) {
         return false;
     }
     _pixels = std::move(rgba);
+    ++_version;
     return true;
 }
 
@@ -41,6 +52,7 @@ bool Texture2D::LoadImage(std::string_view bytes, bool markNonReadable) {
     _height = h;
     if (markNonReadable) _pixels.clear();
     else _pixels = std::move(rgba);
+    ++_version;
     return true;
 }
 

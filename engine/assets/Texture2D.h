@@ -1,7 +1,11 @@
 #pragma once
 // A texture: RGBA size and, once something has decoded or drawn them, its pixels (4 bytes each,
-// rows from the bottom). Headless textures loaded as data assets carry only their size.
-// In content: {"type": "engine.Texture2D", "fields": {"width": 256, "height": 128}}.
+// rows from the bottom). A texture asset that names an image file (PNG or JPEG under the
+// resources folder) decodes it when it loads and takes its size; one that only gives a size
+// carries no pixels. A file that is missing or does not decode logs one error naming both
+// files; the texture keeps the size it was given.
+// In content: {"type": "engine.Texture2D", "fields": {"file": "sprites/joystick.png"}} or
+// {"type": "engine.Texture2D", "fields": {"width": 256, "height": 128}}.
 // PNG and JPEG bytes decode into a texture and its pixels encode back (stb).
 #include <cstdint>
 #include <string>
@@ -26,6 +30,8 @@ public:
     const std::vector<std::uint8_t>& pixels() const { return _pixels; }
     // RGBA bytes, width x height x 4; refused (false, a warning) when the size does not match.
     bool SetPixels(std::vector<std::uint8_t> rgba);
+    // Counts changes of the pixels, so a drawer knows when to send them again.
+    unsigned version() const { return _version; }
 
     // Decodes PNG or JPEG bytes: the texture takes the image's size and pixels. Bytes that are not
     // such an image give false and leave the texture as it was. markNonReadable keeps only the size.
@@ -37,9 +43,11 @@ public:
     void OnLoaded() override;
 
 private:
+    std::string _file;  // relative to the resources folder; empty: no image
     int _width = 0;   // [Units: px] [Limit: >= 0]
     int _height = 0;  // [Units: px] [Limit: >= 0]
     std::vector<std::uint8_t> _pixels;
+    unsigned _version = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Statics.h"
@@ -20,8 +21,16 @@ struct AudioState : WorldBinding {
     std::vector<AudioListener*> listeners;
 };
 
+struct OutputState {
+    AudioOutput* output = nullptr;
+};
+
 AudioState* Bound() {
-    return BindToWorld<AudioState>(Phase::Input, [] { AudioSystem::Advance(Time::unscaledDeltaTime()); });
+    return BindToWorld<AudioState>(Phase::Input, [] {
+        const double dt = Time::unscaledDeltaTime();
+        if (AudioOutput* out = Statics::Get<OutputState>().output) out->Render(dt);
+        AudioSystem::Advance(dt);
+    });
 }
 
 AudioState* IfBound() { return BoundState<AudioState>(); }
@@ -76,6 +85,9 @@ std::vector<AudioSource*> AudioSystem::sources() {
     AudioState* st = IfBound();
     return st ? st->sources : std::vector<AudioSource*>{};
 }
+
+void AudioSystem::SetOutput(AudioOutput* output) { Statics::Get<OutputState>().output = output; }
+AudioOutput* AudioSystem::output() { return Statics::Get<OutputState>().output; }
 
 void AudioSystem::Advance(double seconds) {
     AudioState* st = IfBound();

@@ -1,14 +1,15 @@
 #pragma once
 // The headless audio backend of the current world: the playing state and time of every enabled
 // source, advanced by the unscaled frame delta at the start of each frame; and the mixer that
-// renders what is audible into float samples. The window feeds Mix's output to SDL audio once
-// per frame (SDL_QueueAudio with the frame's share of samples) on the main loop, so no audio
-// thread ever touches the scene.
+// renders what is audible into float samples. With an output set (the window's SDL audio), each
+// frame first hands the output the frame's share of time to mix and play, then moves the
+// sources on, on the main loop, so no audio thread ever touches the scene.
 #include <vector>
 
 namespace engine {
 
 class AudioListener;
+class AudioOutput;
 class AudioSource;
 
 class AudioSystem {
@@ -20,6 +21,10 @@ public:
     static AudioListener* listener();
     // Sources that are enabled on active objects, in the order they were enabled.
     static std::vector<AudioSource*> sources();
+
+    // Not owned; nullptr (the default) plays nothing.
+    static void SetOutput(AudioOutput* output);
+    static AudioOutput* output();
 
     // Moves every source on by real seconds (the frame system calls it).
     static void Advance(double seconds);
