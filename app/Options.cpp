@@ -16,7 +16,8 @@ std::string Usage() {
            "  --dump FILE           write the state as JSON when the run ends\n"
            "  --dump-objects GLOB   objects whose path matches GLOB go into the dump ('*' for all)\n"
            "  --dump-info           keep info lines in the dump's log too\n"
-           "  --screenshot FILE     save a picture of the last frame\n"
+           "  --screenshot FILE     save a picture of the last frame (needs the window)\n"
+           "  --window WxH          open the window at this size (default 1280x720 when there is a display)\n"
            "  --help                this text\n";
 }
 
@@ -71,6 +72,16 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
             if (!value(out.dumpObjects)) return false;
         } else if (a == "--screenshot") {
             if (!value(out.screenshot)) return false;
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            auto x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !engine::Format::TryParseInt(v.substr(0, x), w) ||
+                !engine::Format::TryParseInt(v.substr(x + 1), h) || w < 16 || h < 16 || w > 16384 || h > 16384) {
+                error = "--window takes a size like 1280x720 (16 to 16384 each way), not '" + v + "'";
+                return false;
+            }
+            out.window = std::make_pair(w, h);
         } else {
             error = "unknown option '" + a + "'";
             return false;

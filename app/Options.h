@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the `hospital` program.
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Options {
     std::string dumpObjects;
     bool dumpInfo = false;  // info lines in the dump's log as well
     std::string screenshot;
+    // --window WxH: the window's size; given, it opens the window even without DISPLAY set.
+    std::optional<std::pair<int, int>> window;
     bool help = false;
 
     // A run that ends by itself goes as fast as the CPU allows with the fixed frame delta.

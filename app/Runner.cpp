@@ -7,6 +7,7 @@
 #include "app/Registration.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
+#include "app/WindowMode.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -44,6 +45,7 @@ public:
         if (!_options.dataDir.empty()) engine::Paths::SetPersistentDataPath(_options.dataDir);
         if (_options.seed) engine::Random::InitState(*_options.seed);
 
+        const bool windowed = WindowMode::Wanted(_options);
         std::vector<ScriptStep> steps;
         if (!_options.script.empty()) {
             auto text = engine::Files::ReadAll(_options.script);
@@ -59,21 +61,29 @@ public:
             }
             steps = std::move(*parsed);
             for (auto& s : steps) {
-                if (auto why = Unsupported(s)) {
+                if (auto why = Unsupported(s, windowed)) {
                     std::fprintf(stderr, "hospital: script step %s: %s\n", s.source.c_str(), why);
                     return 2;
                 }
             }
         }
-        if (!_options.screenshot.empty()) {
-            std::fprintf(stderr, "hospital: --screenshot needs the window, which this build does not have yet\n");
+        if (!_options.screenshot.empty() && !windowed) {
+            std::fprintf(stderr, "hospital: --screenshot needs the window; give --window WxH (under a display or xvfb-run)\n");
             return 2;
         }
 
         engine::World world;
         _world = &world;
         settings.ApplyTo(world);
-        engine::Log::Info("hospital: running headless");
+        if (windowed) {
+            std::string error;
+            _window = WindowMode::Open(_options, world, error);
+            if (!_window) {
+                std::fprintf(stderr, "hospital: the window could not open: %s\n", error.c_str());
+                if (_options.window || !_options.screenshot.empty() || NeedsWindow(steps)) return 1;
+            }
+        }
+        engine::Log::Info(_window ? "hospital: running in a window" : "hospital: running headless");
         if (!LoadFirstScene(settings)) return 1;
 
         int code = 0;
@@ -90,16 +100,31 @@ public:
         } else {
             RealTime();
         }
+        if (code == 0 && !_options.screenshot.empty() && !Shot(_options.screenshot)) code = 2;
         Finish();
         return code;
     }
 
 private:
-    static const char* Unsupported(const ScriptStep& s) {
+    static const char* Unsupported(const ScriptStep& s, bool windowed) {
         switch (s.kind) {
-            case StepKind::Screenshot: return "this step needs the window, which this build does not have yet";
+            case StepKind::Screenshot:
+                return windowed ? nullptr : "this step needs the window; give --window WxH (under a display or xvfb-run)";
             default: return nullptr;
         }
+    }
+
+    static bool NeedsWindow(const std::vector<ScriptStep>& steps) {
+        for (const ScriptStep& s : steps)
+            if (s.kind == StepKind::Screenshot) return true;
+        return false;
+    }
+
+    bool Shot(const std::string& path) {
+        std::string error;
+        if (_window && _window->Screenshot(path, error)) return true;
+        std::fprintf(stderr, "hospital: screenshot '%s': %s\n", path.c_str(), _window ? error.c_str() : "there is no window");
+        return false;
     }
 
     bool LoadFirstScene(const engine::ProjectSettings& settings) {
@@ -146,6 +171,9 @@ private:
                     }
                     break;
                 case StepKind::Dump: WriteDump(*_world, _dump, s.text); break;
+                case StepKind::Screenshot:
+                    if (!Shot(s.text)) return 2;
+                    break;
                 case StepKind::Key:
                     engine::Input::ScriptKey(s.text, true);
                     RunSeconds(s.seconds);
@@ -244,12 +272,14 @@ private:
         _world->ApplicationQuit();
         if (!_options.dump.empty()) WriteDump(*_world, _dump, _options.dump);
         _world->Shutdown();
+        _window.reset();
         engine::Prefs::Close();
     }
 
     const Options& _options;
     DumpOptions _dump;
     engine::World* _world = nullptr;
+    std::unique_ptr<WindowMode> _window;
     bool _quit = false;
 };
 

@@ -16,6 +16,7 @@ namespace engine::window::gl {
     X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)                                    \
     X(PFNGLDEPTHFUNCPROC, DepthFunc)                                                    \
     X(PFNGLDEPTHMASKPROC, DepthMask)                                                    \
+    X(PFNGLCOLORMASKPROC, ColorMask)                                                    \
     X(PFNGLREADPIXELSPROC, ReadPixels)                                                  \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                \
     X(PFNGLFINISHPROC, Finish)                                                          \

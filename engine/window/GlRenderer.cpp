@@ -282,7 +282,15 @@ void GlRenderer::Draw(const SceneDrawList& scene, const UiDrawList& ui, const Gl
             d.lit = false;
             DrawMesh(d, viewProj, scene, true);
         }
-        for (const MeshDraw& d : scene.transparent) DrawMesh(d, viewProj, scene, false);
+        // Each transparent shape shows only its nearest surface: its depth first, then its colour.
+        for (const MeshDraw& d : scene.transparent) {
+            gl::DepthMask(GL_TRUE);
+            gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            DrawMesh(d, viewProj, scene, false);
+            gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            gl::DepthMask(GL_FALSE);
+            DrawMesh(d, viewProj, scene, false);
+        }
         const Mesh& quad = PrimitiveMesh::Get(PrimitiveType::Quad);
         const glm::vec3 forward = glm::cross(scene.cameraRight, scene.cameraUp);
         for (const ParticleDraw& p : scene.particles) {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -38,7 +39,8 @@ protected:
     std::string Path(const std::string& name) const { return (dir / name).string(); }
     void WriteFile(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
 
-    // Standard error goes to stderr.txt in the folder, standard output nowhere.
+    // Standard error goes to stderr.txt in the folder, standard output nowhere. The run never
+    // sees a display, so it stays headless whatever the machine has.
     pid_t Spawn(std::vector<std::string> args) {
         args.insert(args.begin(), HOSPITAL_BINARY);
         std::vector<char*> argv;
@@ -49,8 +51,14 @@ protected:
         std::string err = Path("stderr.txt");
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        std::vector<char*> env;
+        for (char** e = environ; *e; ++e) {
+            std::string_view v(*e);
+            if (!v.starts_with("DISPLAY=") && !v.starts_with("WAYLAND_DISPLAY=")) env.push_back(*e);
+        }
+        env.push_back(nullptr);
         pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, HOSPITAL_BINARY, &actions, nullptr, argv.data(), environ), 0);
+        EXPECT_EQ(posix_spawn(&pid, HOSPITAL_BINARY, &actions, nullptr, argv.data(), env.data()), 0);
         posix_spawn_file_actions_destroy(&actions);
         return pid;
     }
