@@ -7,7 +7,8 @@ PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev libglm-dev librecast-dev
   libssl-dev libgmp-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libstb-dev fonts-dejavu-core fonts-nanum
+  libsdl2-dev libgl-dev libstb-dev fonts-dejavu-core fonts-nanum
+  xvfb xauth libgl1-mesa-dri
 )
 
 missing=()

@@ -177,13 +177,14 @@ void UiMesher::Build(const std::vector<ui::CanvasBatch>& batches, UiDrawList& ou
 }
 
 void UiMesher::Item(const ui::DrawItem& item, bool worldSpace, UiDrawList& out) {
-    if (!item.graphic || item.color.a <= 0.f) return;
+    const ui::Graphic* graphic = item.graphic.Get();
+    if (!graphic || item.color.a <= 0.f) return;
     if (item.clipped && (item.clip.width <= 0.f || item.clip.height <= 0.f)) return;
     Frame f{item.corners[0], item.corners[3] - item.corners[0], item.corners[1] - item.corners[0],
             {item.color.r, item.color.g, item.color.b, item.color.a}};
-    const glm::vec2 size = item.graphic->rectTransform().size();
+    const glm::vec2 size = graphic->rectTransform().size();
 
-    if (auto* img = dynamic_cast<const ui::Image*>(item.graphic)) {
+    if (auto* img = dynamic_cast<const ui::Image*>(graphic)) {
         const Sprite* sprite = img->overrideSprite();
         const Texture2D* tex = sprite ? sprite->texture() : nullptr;
         glm::vec2 uvLo(0.f), uvHi(1.f);
@@ -200,7 +201,7 @@ void UiMesher::Item(const ui::DrawItem& item, bool worldSpace, UiDrawList& out) 
         ImageItem(out, f, *img, size, uvLo, uvHi);
         return;
     }
-    if (auto* raw = dynamic_cast<const ui::RawImage*>(item.graphic)) {
+    if (auto* raw = dynamic_cast<const ui::RawImage*>(graphic)) {
         const Texture2D* tex = raw->texture();
         glm::vec2 uvLo(0.5f / GlyphAtlas::kSize), uvHi = uvLo;
         if (tex && !tex->pixels().empty()) {
@@ -213,7 +214,7 @@ void UiMesher::Item(const ui::DrawItem& item, bool worldSpace, UiDrawList& out) 
         Quad(out, f, {0, 0}, {1, 1}, uvLo, uvHi);
         return;
     }
-    if (auto* text = dynamic_cast<const ui::Text*>(item.graphic)) {
+    if (auto* text = dynamic_cast<const ui::Text*>(graphic)) {
         if (!_atlas.ok() || size.x <= 0.f || size.y <= 0.f) return;
         // Glyphs are rasterised at the size they show on screen.
         const float unitsToPixels = worldSpace ? 1.f : glm::length(f.across) / size.x;
