@@ -5,7 +5,14 @@
 #include <fstream>
 #include <iterator>
 
-#include <stb_truetype.h>
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+#pragma GCC diagnostic pop
 
 #include "engine/core/Log.h"
 
@@ -14,37 +21,31 @@ namespace engine::window {
 struct GlyphAtlas::Face {
     std::vector<unsigned char> bytes;
     stbtt_fontinfo info{};
+    std::uint64_t number = 0;
 };
 
-namespace {
-
-std::unique_ptr<GlyphAtlas::Face> OpenFace(std::initializer_list<const char*> paths) {
-    for (const char* p : paths) {
-        std::ifstream in(p, std::ios::binary);
-        if (!in) continue;
-        auto f = std::make_unique<GlyphAtlas::Face>();
-        f->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (stbtt_InitFont(&f->info, f->bytes.data(), stbtt_GetFontOffsetForIndex(f->bytes.data(), 0))) return f;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-GlyphAtlas::GlyphAtlas() : _pixels(static_cast<std::size_t>(kSize) * kSize * 4, 0) {
-    _faces.push_back(OpenFace({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}));
-    _faces.push_back(OpenFace({"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}));
-    _faces.push_back(OpenFace({"/usr/share/fonts/truetype/nanum/NanumGothic.ttf", "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf"}));
-    if (!ok()) Log::Error("window: no font could be read (fonts-dejavu-core and fonts-nanum); text is not drawn");
-    Reset();
-}
+GlyphAtlas::GlyphAtlas() : _pixels(static_cast<std::size_t>(kSize) * kSize * 4, 0) { Reset(); }
 
 GlyphAtlas::~GlyphAtlas() = default;
 
-bool GlyphAtlas::ok() const {
-    for (auto& f : _faces)
-        if (f) return true;
-    return false;
+GlyphAtlas::Face* GlyphAtlas::FaceOf(const std::string& file) {
+    auto it = _faces.find(file);
+    if (it != _faces.end()) return it->second.get();
+    std::unique_ptr<Face> f;
+    std::ifstream in(file, std::ios::binary);
+    if (in) {
+        f = std::make_unique<Face>();
+        f->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (f->bytes.size() < 12 || !stbtt_InitFont(&f->info, f->bytes.data(), stbtt_GetFontOffsetForIndex(f->bytes.data(), 0))) f.reset();
+    }
+    if (!f) Log::Error("window: the font file '" + file + "' could not be read; its text is not drawn");
+    Face* raw = f.get();
+    if (raw) {
+        raw->number = _order.size();
+        _order.push_back(raw);
+    }
+    _faces.emplace(file, std::move(f));
+    return raw;
 }
 
 void GlyphAtlas::Reset() {
@@ -56,33 +57,6 @@ void GlyphAtlas::Reset() {
     _penY = 2;
     _rowHeight = 0;
     ++_version;
-}
-
-GlyphAtlas::Face* GlyphAtlas::FaceFor(std::uint32_t cp, Style style) {
-    Face* first = style == Style::Bold && _faces[1] ? _faces[1].get() : _faces[0].get();
-    if (first && stbtt_FindGlyphIndex(&first->info, static_cast<int>(cp))) return first;
-    for (auto& f : _faces)
-        if (f && stbtt_FindGlyphIndex(&f->info, static_cast<int>(cp))) return f.get();
-    if (first) return first;
-    for (auto& f : _faces)
-        if (f) return f.get();
-    return nullptr;
-}
-
-float GlyphAtlas::Ascent(int px) const {
-    const Face* f = _faces[0] ? _faces[0].get() : _faces[2].get();
-    if (!f) return static_cast<float>(px) * 0.8f;
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&f->info, &ascent, &descent, &gap);
-    return static_cast<float>(ascent) * stbtt_ScaleForMappingEmToPixels(&f->info, static_cast<float>(px));
-}
-
-float GlyphAtlas::LineHeight(int px) const {
-    const Face* f = _faces[0] ? _faces[0].get() : _faces[2].get();
-    if (!f) return static_cast<float>(px) * 1.2f;
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&f->info, &ascent, &descent, &gap);
-    return static_cast<float>(ascent - descent + gap) * stbtt_ScaleForMappingEmToPixels(&f->info, static_cast<float>(px));
 }
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
@@ -100,15 +74,15 @@ bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
     return true;
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Get(std::uint32_t cp, int px, Style style) {
+const GlyphAtlas::Glyph& GlyphAtlas::Get(const std::string& file, std::uint32_t cp, int px) {
+    static const Glyph kNone;
+    Face* face = FaceOf(file);
+    if (!face) return kNone;
     px = std::clamp(px, 1, 512);
-    const std::uint64_t key = (static_cast<std::uint64_t>(cp) << 20) | (static_cast<std::uint64_t>(px) << 1) |
-                              (style == Style::Bold ? 1u : 0u);
+    const std::uint64_t key = (face->number << 44) | (static_cast<std::uint64_t>(cp) << 10) | static_cast<std::uint64_t>(px);
     if (auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
     Glyph g;
-    Face* face = FaceFor(cp, style);
-    if (!face) return _glyphs[key] = g;
-    const float scale = stbtt_ScaleForMappingEmToPixels(&face->info, static_cast<float>(px));
+    const float scale = stbtt_ScaleForPixelHeight(&face->info, static_cast<float>(px));
     int advance = 0, bearing = 0;
     stbtt_GetCodepointHMetrics(&face->info, static_cast<int>(cp), &advance, &bearing);
     g.advance = static_cast<float>(advance) * scale;
@@ -143,34 +117,6 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(std::uint32_t cp, int px, Style style) 
         g.v1 = static_cast<float>(ay) * inv;
     }
     return _glyphs[key] = g;
-}
-
-std::vector<std::uint32_t> GlyphAtlas::Decode(const std::string& s) {
-    std::vector<std::uint32_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        auto c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (n < 0 || (n > 0 && i + static_cast<std::size_t>(n) >= s.size())) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        std::uint32_t cp = n == 0 ? c : n == 1 ? (c & 0x1Fu) : n == 2 ? (c & 0x0Fu) : (c & 0x07u);
-        bool bad = false;
-        for (int k = 1; k <= n; ++k) {
-            auto d = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((d & 0xC0) != 0x80) bad = true;
-            cp = (cp << 6) | (d & 0x3Fu);
-        }
-        if (bad) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(n) + 1;
-    }
-    return out;
 }
 
 }  // namespace engine::window

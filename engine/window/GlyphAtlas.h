@@ -1,8 +1,8 @@
 #pragma once
-// Glyphs of the system's fonts, rasterised on first use at the pixel size asked for and packed
-// into one RGBA texture (white, coverage in alpha). Latin text draws in DejaVu Sans (Bold when
-// the font's family says so); a glyph DejaVu lacks (Korean) comes from NanumGothic. When the
-// atlas is full it starts again empty; glyphs already handed out stay valid until then.
+// Glyphs of TrueType files, rasterised on first use at the pixel size asked for (the size in the
+// sense Font and TextLayout use: ascender to descender) and packed into one RGBA texture (white,
+// coverage in alpha). Each file is read once. When the atlas is full it starts again empty;
+// glyphs already handed out stay valid until then.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,17 +21,11 @@ public:
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
         float advance = 0;
     };
-    enum class Style { Regular, Bold };
-
     GlyphAtlas();
     ~GlyphAtlas();
-    // False when no font file could be read (text then draws nothing; logged once).
-    bool ok() const;
 
-    const Glyph& Get(std::uint32_t codepoint, int pixelSize, Style style = Style::Regular);
-    // Distance from the top of a line to its baseline, and a line's natural height.
-    float Ascent(int pixelSize) const;
-    float LineHeight(int pixelSize) const;
+    // An empty glyph (advance 0) when the file does not read (logged once per file).
+    const Glyph& Get(const std::string& file, std::uint32_t codepoint, int pixelSize);
 
     // The atlas pixels (kSize x kSize RGBA, top row first) and a counter of their changes.
     const std::vector<std::uint8_t>& pixels() const { return _pixels; }
@@ -39,16 +33,14 @@ public:
     // Starts empty (when full, or when the drawer wants it).
     void Reset();
 
-    // Every UTF-8 code point of a text, in order; a malformed byte reads as U+FFFD.
-    static std::vector<std::uint32_t> Decode(const std::string& utf8);
-
     struct Face;
 
 private:
-    Face* FaceFor(std::uint32_t codepoint, Style style);
+    Face* FaceOf(const std::string& file);
     bool Place(int w, int h, int& x, int& y);
 
-    std::vector<std::unique_ptr<Face>> _faces;  // DejaVu regular, DejaVu bold, Nanum
+    std::unordered_map<std::string, std::unique_ptr<Face>> _faces;  // nullptr: the file did not read
+    std::vector<Face*> _order;  // faces by number, for glyph keys
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
     std::vector<std::uint8_t> _pixels;
     unsigned _version = 1;

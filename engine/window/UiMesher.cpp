@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/assets/Font.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/ui/Image.h"
@@ -215,39 +216,28 @@ void UiMesher::Item(const ui::DrawItem& item, bool worldSpace, UiDrawList& out) 
         return;
     }
     if (auto* text = dynamic_cast<const ui::Text*>(graphic)) {
-        if (!_atlas.ok() || size.x <= 0.f || size.y <= 0.f) return;
-        // Glyphs are rasterised at the size they show on screen.
-        const float unitsToPixels = worldSpace ? 1.f : glm::length(f.across) / size.x;
-        const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * unitsToPixels)));
-        const float k = static_cast<float>(text->fontSize()) / static_cast<float>(px);  // pixels to rect units
-        const GlyphAtlas::Style style = text->font() && text->font()->familyName().find("Bold") != std::string::npos
-                                            ? GlyphAtlas::Style::Bold
-                                            : GlyphAtlas::Style::Regular;
-        const float lineHeight = (text->font() ? text->font()->LineHeight(static_cast<float>(text->fontSize()))
-                                               : 1.2f * static_cast<float>(text->fontSize())) * text->lineSpacing();
-        std::vector<std::vector<std::uint32_t>> lines(1);
-        for (std::uint32_t cp : GlyphAtlas::Decode(text->VisibleText())) {
-            if (cp == '\n') lines.emplace_back();
-            else if (cp != '\r') lines.back().push_back(cp);
-        }
-        const float blockHeight = lineHeight * static_cast<float>(lines.size());
-        const float top = size.y - (size.y - blockHeight) * ui::AlignY(text->alignment());
-        const float ascent = _atlas.Ascent(px) * k;
-        const float lead = (lineHeight - _atlas.LineHeight(px) * k) * 0.5f;
+        const Rect rect = graphic->rectTransform().rect();
+        if (rect.width <= 0.f || rect.height <= 0.f) return;
+        // The headless layout says where each glyph goes; glyphs are rasterised at the size they
+        // show on screen and scaled back into the rect.
+        const ui::TextLayout& layout = text->Layout();
+        const Font& font = text->font() ? *text->font() : Font::Default();
+        const std::vector<std::string> files = font.files();
+        const float unitsToPixels = worldSpace ? 1.f : glm::length(f.across) / rect.width;
+        const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(layout.fontSize) * unitsToPixels)));
+        const float k = static_cast<float>(layout.fontSize) / static_cast<float>(px);
         Command(out, nullptr, worldSpace, item);
-        for (std::size_t l = 0; l < lines.size(); ++l) {
-            float width = 0.f;
-            for (std::uint32_t cp : lines[l]) width += _atlas.Get(cp, px, style).advance * k;
-            float pen = (size.x - width) * ui::AlignX(text->alignment());
-            const float baseline = top - lineHeight * static_cast<float>(l) - lead - ascent;
-            for (std::uint32_t cp : lines[l]) {
-                const GlyphAtlas::Glyph& g = _atlas.Get(cp, px, style);
-                if (g.x1 > g.x0) {
-                    glm::vec2 lo((pen + g.x0 * k) / size.x, (baseline + g.y0 * k) / size.y);
-                    glm::vec2 hi((pen + g.x1 * k) / size.x, (baseline + g.y1 * k) / size.y);
-                    Quad(out, f, lo, hi, {g.u0, g.v0}, {g.u1, g.v1});
-                }
-                pen += g.advance * k;
+        for (const ui::LaidLine& line : layout.lines) {
+            for (int i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i) {
+                const ui::LaidGlyph& lg = layout.glyphs[static_cast<std::size_t>(i)];
+                const std::string& file = lg.face >= 0 && lg.face < static_cast<int>(files.size()) ? files[static_cast<std::size_t>(lg.face)]
+                                                                                                    : Font::FilePathOf(font.familyName());
+                if (file.empty()) continue;
+                const GlyphAtlas::Glyph& g = _atlas.Get(file, static_cast<std::uint32_t>(lg.codepoint), px);
+                if (g.x1 <= g.x0) continue;
+                glm::vec2 lo((lg.x + g.x0 * k - rect.x) / rect.width, (line.baseline + g.y0 * k - rect.y) / rect.height);
+                glm::vec2 hi((lg.x + g.x1 * k - rect.x) / rect.width, (line.baseline + g.y1 * k - rect.y) / rect.height);
+                Quad(out, f, lo, hi, {g.u0, g.v0}, {g.u1, g.v1});
             }
         }
     }

@@ -10,7 +10,7 @@
 namespace windowtests {
 namespace {
 
-constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
+constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255};
 
 class WindowTest : public WindowWorld {};
 
@@ -99,10 +99,10 @@ TEST_F(WindowTest, TextDrawsLatinAndKoreanGlyphsInItsRect) {
         auto shot = Shot();
         int n = 0;
         for (int y = 0; y < 60; ++y)
-            for (int x = x0; x < x1; ++x) n += Near(At(*shot, x, y), kWhite, 40) ? 1 : 0;
+            for (int x = x0; x < x1; ++x) n += At(*shot, x, y).r > 128 ? 1 : 0;  // white ink over the blue clear colour
         int above = 0;
         for (int y = 64; y < shot->height(); ++y)
-            for (int x = 0; x < shot->width(); ++x) above += Near(At(*shot, x, y), kWhite, 40) ? 1 : 0;
+            for (int x = 0; x < shot->width(); ++x) above += At(*shot, x, y).r > 128 ? 1 : 0;
         EXPECT_EQ(above, 0) << "nothing outside the rect";
         return n;
     };
@@ -116,7 +116,7 @@ TEST_F(WindowTest, TextDrawsLatinAndKoreanGlyphsInItsRect) {
     EXPECT_EQ(count(0, 60), 0) << "centred: the left of the rect stays empty";
     text.SetText("병원");
     Step();
-    EXPECT_GT(count(0, 160), 60) << "Korean glyphs come from Nanum";
+    EXPECT_GT(count(0, 160), latin) << "Korean glyphs come from Nanum (and hold more ink than 'Hi')";
 }
 
 TEST_F(WindowTest, ScreenCaptureReadsTheWindowAndTheCloseButtonAsksToQuit) {
