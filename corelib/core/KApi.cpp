@@ -12,7 +12,8 @@ struct KApiState {
     bool enableLog = true;
 };
 
-KApiState& State() { return engine::Statics::Get<KApiState>(); }
+engine::Static<KApiState> g_state;
+KApiState& TheState() { return g_state.Get(); }
 
 }  // namespace
 
@@ -21,7 +22,7 @@ void KApi::RegisterCommand(const std::string& commandId, Command cmd, bool rewri
         LogWarning("Can not register a null cmd, commandId = " + commandId);
         return;
     }
-    auto& map = State().map;
+    auto& map = TheState().map;
     auto it = map.find(commandId);
     if (it == map.end()) {
         map.emplace(commandId, std::move(cmd));
@@ -33,7 +34,7 @@ void KApi::RegisterCommand(const std::string& commandId, Command cmd, bool rewri
     }
 }
 
-void KApi::RemoveCommand(const std::string& commandId) { State().map.erase(commandId); }
+void KApi::RemoveCommand(const std::string& commandId) { TheState().map.erase(commandId); }
 
 std::any KApi::ExecuteInternal(const std::string& commandId, const Args& data) {
     const Command* found = GetCommand(commandId);
@@ -51,7 +52,7 @@ std::any KApi::ExecuteInternal(const std::string& commandId, const Args& data) {
 }
 
 const KApi::Command* KApi::GetCommand(const std::string& commandId) {
-    auto& map = State().map;
+    auto& map = TheState().map;
     auto it = map.find(commandId);
     if (it != map.end() && !it->second.IsAlive()) {
         map.erase(it);
@@ -65,8 +66,8 @@ const KApi::Command* KApi::GetCommand(const std::string& commandId) {
 }
 
 void KApi::LogWarning(const std::string& message) {
-    if (State().enableLog) engine::Log::Warning(message);
+    if (TheState().enableLog) engine::Log::Warning(message);
 }
 
-bool KApi::enableLog() { return State().enableLog; }
-void KApi::SetEnableLog(bool on) { State().enableLog = on; }
+bool KApi::enableLog() { return TheState().enableLog; }
+void KApi::SetEnableLog(bool on) { TheState().enableLog = on; }

@@ -27,7 +27,8 @@ struct KEventState {
     }
 };
 
-KEventState& State() { return engine::Statics::Get<KEventState>(); }
+engine::Static<KEventState> g_state;
+KEventState& TheState() { return g_state.Get(); }
 
 void Prune(KEvent::HandlerList& list) {
     std::erase_if(list, [](const auto& h) { return !h->IsAlive(); });
@@ -157,7 +158,7 @@ void KEvent::RemoveListeners(const std::vector<std::pair<std::string, Action>>& 
 }
 
 KEvent::Dispatcher* KEvent::Get(const engine::Tracked& dsp, bool autoNew) {
-    KEventState& s = State();
+    KEventState& s = TheState();
     s.DropDestroyedSources();
     if (!engine::IsAlive(&dsp)) return nullptr;
     auto it = s.dispatcherMap.find(dsp.InstanceId());
@@ -169,10 +170,10 @@ KEvent::Dispatcher* KEvent::Get(const engine::Tracked& dsp, bool autoNew) {
     return entry.dispatcher.get();
 }
 
-KEvent::Dispatcher& KEvent::Global() { return *State().global; }
+KEvent::Dispatcher& KEvent::Global() { return *TheState().global; }
 
 std::size_t KEvent::SourceCount() {
-    KEventState& s = State();
+    KEventState& s = TheState();
     s.DropDestroyedSources();
     return s.dispatcherMap.size();
 }

@@ -26,7 +26,8 @@ struct KAsyncState {
     }
 };
 
-KAsyncState& State() { return engine::Statics::Get<KAsyncState>(); }
+engine::Static<KAsyncState> g_state;
+KAsyncState& TheState() { return g_state.Get(); }
 
 auto FindKey(KAsyncState& s, const KAsync::Key& key) {
     for (auto it = s.map.begin(); it != s.map.end(); ++it)
@@ -104,13 +105,13 @@ void KAsync::Wait::Callback() {
 }
 
 bool KAsync::IsFiled(const Info& info) {
-    KAsyncState& s = State();
+    KAsyncState& s = TheState();
     auto it = FindKey(s, info.id);
     return it != s.map.end() && it->second.get() == &info;
 }
 
 KAsync::Info* KAsync::Rearm(const Key& id, Action callback, int delayInFrame, bool (*isKind)(Info*)) {
-    KAsyncState& s = State();
+    KAsyncState& s = TheState();
     auto it = FindKey(s, id);
     if (it == s.map.end()) return nullptr;
     Info* record = it->second.get();
@@ -124,7 +125,7 @@ KAsync::Info* KAsync::Rearm(const Key& id, Action callback, int delayInFrame, bo
 }
 
 void KAsync::File(std::shared_ptr<Info> info) {
-    KAsyncState& s = State();
+    KAsyncState& s = TheState();
     info->instID = ++s.counter;
     s.queue.push_back(info);
     auto it = FindKey(s, info->id);
@@ -163,7 +164,7 @@ void KAsync::SetInterval(Action callback, int delayInFrame, int intervalInFrame,
 void KAsync::WaitUntil(Check check, Action onComplete, int checkInterval, Key customId) {
     if (check.IsEmpty()) return;
     Key key = customId.IsNone() ? Key(check) : std::move(customId);
-    KAsyncState& s = State();
+    KAsyncState& s = TheState();
     if (FindKey(s, key) != s.map.end()) {
         engine::Log::Warning("WaitUntil can not be overwritten!");
         return;
@@ -177,7 +178,7 @@ void KAsync::WaitUntil(Check check, Action onComplete, int checkInterval, Key cu
 }
 
 void KAsync::Kill(const Key& id) {
-    KAsyncState& s = State();
+    KAsyncState& s = TheState();
     auto it = FindKey(s, id);
     if (it == s.map.end()) return;
     std::shared_ptr<Info> record = std::move(it->second);
@@ -186,7 +187,7 @@ void KAsync::Kill(const Key& id) {
 }
 
 void KAsync::UpdateFrame() {
-    KAsyncState& s = State();
+    KAsyncState& s = TheState();
     ++s.frame;
     s.time = engine::Time::time();
     s.realTime = engine::Time::realtimeSinceStartup();
@@ -195,7 +196,7 @@ void KAsync::UpdateFrame() {
 }
 
 void KAsync::ProcessQueue() {
-    KAsyncState& s = State();
+    KAsyncState& s = TheState();
     std::vector<std::shared_ptr<Info>> due;
     int counted = 0;
     for (std::size_t i = 0; i < s.queue.size(); ++i) {
@@ -220,8 +221,8 @@ void KAsync::ProcessQueue() {
     for (std::size_t i = 0; i < due.size(); ++i) due[i]->Callback();
 }
 
-int KAsync::frame() { return State().frame; }
-float KAsync::time() { return State().time; }
-float KAsync::realTime() { return State().realTime; }
-float KAsync::timeDelta() { return State().timeDelta; }
-std::size_t KAsync::QueueLength() { return State().queue.size(); }
+int KAsync::frame() { return TheState().frame; }
+float KAsync::time() { return TheState().time; }
+float KAsync::realTime() { return TheState().realTime; }
+float KAsync::timeDelta() { return TheState().timeDelta; }
+std::size_t KAsync::QueueLength() { return TheState().queue.size(); }

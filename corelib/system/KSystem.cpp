@@ -17,7 +17,8 @@ struct KSystemState {
     engine::Ref<KSystem> api;
 };
 
-KSystemState& State() { return engine::Statics::Get<KSystemState>(); }
+engine::Static<KSystemState> g_state;
+KSystemState& TheState() { return g_state.Get(); }
 
 }  // namespace
 
@@ -55,10 +56,10 @@ void KSystem::Notification::Invoke() {
     if (sawDead) std::erase_if(_subscribers, [](const Action& a) { return !a.IsAlive(); });
 }
 
-KSystem::Notification& KSystem::onUpdate() { return State().onUpdate; }
-KSystem::Notification& KSystem::onLateUpdate() { return State().onLateUpdate; }
-KSystem::Notification& KSystem::onFixedUpdate() { return State().onFixedUpdate; }
-KSystem* KSystem::api() { return State().api.Get(); }
+KSystem::Notification& KSystem::onUpdate() { return TheState().onUpdate; }
+KSystem::Notification& KSystem::onLateUpdate() { return TheState().onLateUpdate; }
+KSystem::Notification& KSystem::onFixedUpdate() { return TheState().onFixedUpdate; }
+KSystem* KSystem::api() { return TheState().api.Get(); }
 
 engine::RoutineHandle KSystem::StartRoutine(engine::Routine routine, std::string name) {
     KSystem* host = api();
@@ -78,7 +79,7 @@ void KSystem::StopRoutine(const std::string& name) {
 }
 
 void KSystem::Awake() {
-    KSystemState& s = State();
+    KSystemState& s = TheState();
     if (s.api && s.api.Get() != this) {
         engine::Log::Warning("Multiple KSystem instance exist!");
         object().world().Destroy(*this);

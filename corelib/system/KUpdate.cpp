@@ -22,7 +22,8 @@ struct KUpdateState {
     }
 };
 
-KUpdateState& State() { return engine::Statics::Get<KUpdateState>(); }
+engine::Static<KUpdateState> g_state;
+KUpdateState& TheState() { return g_state.Get(); }
 
 std::string Describe(const KUpdate::Action& callback) {
     if (auto* c = dynamic_cast<const engine::Component*>(callback.TargetObject())) return c->name() + ".()";
@@ -54,7 +55,7 @@ int KUpdate::UpdateQueue::Add(Action callback, int priority, bool once, int dela
     }
     auto info = std::make_shared<UpdateInfo>();
     info->description = Describe(callback);
-    info->id = State().counter++;
+    info->id = TheState().counter++;
     info->delayInFrame = delayInFrame;
     info->once = once;
     info->priority = priority;
@@ -157,24 +158,24 @@ void KUpdate::UpdateQueue::Dispatch() {
 }
 
 int KUpdate::OnUpdate(Action callback, int priority, bool once, int delayInFrame) {
-    return State().update.Add(std::move(callback), priority, once, delayInFrame);
+    return TheState().update.Add(std::move(callback), priority, once, delayInFrame);
 }
 int KUpdate::OnLateUpdate(Action callback, int priority, bool once, int delayInFrame) {
-    return State().late.Add(std::move(callback), priority, once, delayInFrame);
+    return TheState().late.Add(std::move(callback), priority, once, delayInFrame);
 }
 int KUpdate::OnFixedUpdate(Action callback, int priority, bool once, int delayInFrame) {
-    return State().fixed.Add(std::move(callback), priority, once, delayInFrame);
+    return TheState().fixed.Add(std::move(callback), priority, once, delayInFrame);
 }
-void KUpdate::RemoveUpdate(const Action& callback) { State().update.Remove(callback); }
-void KUpdate::RemoveLateUpdate(const Action& callback) { State().late.Remove(callback); }
-void KUpdate::RemoveFixedUpdate(const Action& callback) { State().fixed.Remove(callback); }
+void KUpdate::RemoveUpdate(const Action& callback) { TheState().update.Remove(callback); }
+void KUpdate::RemoveLateUpdate(const Action& callback) { TheState().late.Remove(callback); }
+void KUpdate::RemoveFixedUpdate(const Action& callback) { TheState().fixed.Remove(callback); }
 
-void KUpdate::UpdateFrame() { State().update.Dispatch(); }
-void KUpdate::LateUpdateFrame() { State().late.Dispatch(); }
-void KUpdate::FixedUpdateFrame() { State().fixed.Dispatch(); }
+void KUpdate::UpdateFrame() { TheState().update.Dispatch(); }
+void KUpdate::LateUpdateFrame() { TheState().late.Dispatch(); }
+void KUpdate::FixedUpdateFrame() { TheState().fixed.Dispatch(); }
 
-KUpdate::UpdateQueue& KUpdate::updateQueue() { return State().update; }
-KUpdate::UpdateQueue& KUpdate::lateUpdateQueue() { return State().late; }
-KUpdate::UpdateQueue& KUpdate::fixedUpdateQueue() { return State().fixed; }
+KUpdate::UpdateQueue& KUpdate::updateQueue() { return TheState().update; }
+KUpdate::UpdateQueue& KUpdate::lateUpdateQueue() { return TheState().late; }
+KUpdate::UpdateQueue& KUpdate::fixedUpdateQueue() { return TheState().fixed; }
 
 }  // namespace nx::corelib

@@ -75,7 +75,7 @@ void Animation::OnActiveChanged(bool on) {
     }
 }
 
-void Animation::Update(float dt) {
+void Animation::Advance(float dt) {
     auto entries = Entries();
     if (!_checked) {
         _checked = true;

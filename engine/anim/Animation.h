@@ -42,7 +42,7 @@ public:
     // Seconds into the playing clip; 0 when nothing plays.
     float time() const { return _playing >= 0 ? static_cast<float>(_time) : 0.f; }
 
-    void Update(float dt);
+    void Advance(float dt);
 
 protected:
     void OnActiveChanged(bool on) override;

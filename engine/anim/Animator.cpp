@@ -353,7 +353,7 @@ void Animator::CollectEvents(const AnimatorState& s, double from, double to, boo
     }
 }
 
-void Animator::Update(float dt) {
+void Animator::Advance(float dt) {
     AnimatorController* c = _controller.Get();
     if (!c || _layers.empty()) return;
     if (!_checked) CheckEvents();

@@ -97,7 +97,7 @@ public:
     void SetApplyRootMotion(bool on) { _applyRootMotion = on; }
 
     // Advances by dt seconds (the frame step calls this with the scaled delta).
-    void Update(float dt);
+    void Advance(float dt);
 
 protected:
     void OnActiveChanged(bool on) override;

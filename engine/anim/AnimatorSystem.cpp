@@ -19,42 +19,43 @@ struct AnimState : WorldBinding {
     std::vector<Animation*> animations;
 };
 
-AnimState* Bound() {
-    return BindToWorld<AnimState>(Phase::Animate, [] { AnimatorSystem::Tick(Time::deltaTime()); });
-}
+Static<AnimState> g_state;
 
-AnimState* IfBound() { return BoundState<AnimState>(); }
+// Bound to the current world.
+AnimState* TheState() {
+    return BindToWorld(g_state, Phase::Animate, [] { AnimatorSystem::Tick(Time::deltaTime()); });
+}
 
 }  // namespace
 
 void AnimatorSystem::Add(Animator& a) {
-    if (AnimState* st = Bound()) AddOnce(st->animators, &a);
+    if (AnimState* st = TheState()) AddOnce(st->animators, &a);
 }
 void AnimatorSystem::Remove(Animator& a) {
-    if (AnimState* st = IfBound()) EraseOne(st->animators, &a);
+    if (AnimState* st = g_state.IfMade()) EraseOne(st->animators, &a);
 }
 void AnimatorSystem::Add(Animation& a) {
-    if (AnimState* st = Bound()) AddOnce(st->animations, &a);
+    if (AnimState* st = TheState()) AddOnce(st->animations, &a);
 }
 void AnimatorSystem::Remove(Animation& a) {
-    if (AnimState* st = IfBound()) EraseOne(st->animations, &a);
+    if (AnimState* st = g_state.IfMade()) EraseOne(st->animations, &a);
 }
 
 void AnimatorSystem::Tick(float dt) {
-    AnimState* st = IfBound();
+    AnimState* st = g_state.IfMade();
     if (!st) return;
     // Events may enable, disable or destroy players: walk snapshots, skipping the ones that left.
     std::vector<Ref<Animator>> animators(st->animators.begin(), st->animators.end());
     for (auto& ref : animators) {
         Animator* a = ref.Get();
         if (a && !a->IsDestroying() && std::find(st->animators.begin(), st->animators.end(), a) != st->animators.end())
-            a->Update(dt);
+            a->Advance(dt);
     }
     std::vector<Ref<Animation>> animations(st->animations.begin(), st->animations.end());
     for (auto& ref : animations) {
         Animation* a = ref.Get();
         if (a && !a->IsDestroying() && std::find(st->animations.begin(), st->animations.end(), a) != st->animations.end())
-            a->Update(dt);
+            a->Advance(dt);
     }
 }
 

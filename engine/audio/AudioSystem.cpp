@@ -25,15 +25,17 @@ struct OutputState {
     AudioOutput* output = nullptr;
 };
 
-AudioState* Bound() {
-    return BindToWorld<AudioState>(Phase::Input, [] {
+Static<AudioState> g_state;
+Static<OutputState> g_output;  // outlives the world binding
+
+// Bound to the current world.
+AudioState* TheState() {
+    return BindToWorld(g_state, Phase::Input, [] {
         const double dt = Time::unscaledDeltaTime();
-        if (AudioOutput* out = Statics::Get<OutputState>().output) out->Render(dt);
+        if (AudioOutput* out = g_output.Get().output) out->Render(dt);
         AudioSystem::Advance(dt);
     });
 }
-
-AudioState* IfBound() { return BoundState<AudioState>(); }
 
 // Linear interpolation between frames of one channel.
 float At(const AudioClip& c, double seconds, int channel) {
@@ -64,33 +66,33 @@ void MixVoice(float* out, int frames, int channels, int sampleRate, const AudioC
 }  // namespace
 
 void AudioSystem::Add(AudioSource& s) {
-    if (AudioState* st = Bound()) AddOnce(st->sources, &s);
+    if (AudioState* st = TheState()) AddOnce(st->sources, &s);
 }
 void AudioSystem::Remove(AudioSource& s) {
-    if (AudioState* st = IfBound()) EraseOne(st->sources, &s);
+    if (AudioState* st = g_state.IfMade()) EraseOne(st->sources, &s);
 }
 void AudioSystem::Add(AudioListener& l) {
-    if (AudioState* st = Bound()) AddOnce(st->listeners, &l);
+    if (AudioState* st = TheState()) AddOnce(st->listeners, &l);
 }
 void AudioSystem::Remove(AudioListener& l) {
-    if (AudioState* st = IfBound()) EraseOne(st->listeners, &l);
+    if (AudioState* st = g_state.IfMade()) EraseOne(st->listeners, &l);
 }
 
 AudioListener* AudioSystem::listener() {
-    AudioState* st = IfBound();
+    AudioState* st = g_state.IfMade();
     return st && !st->listeners.empty() ? st->listeners.front() : nullptr;
 }
 
 std::vector<AudioSource*> AudioSystem::sources() {
-    AudioState* st = IfBound();
+    AudioState* st = g_state.IfMade();
     return st ? st->sources : std::vector<AudioSource*>{};
 }
 
-void AudioSystem::SetOutput(AudioOutput* output) { Statics::Get<OutputState>().output = output; }
-AudioOutput* AudioSystem::output() { return Statics::Get<OutputState>().output; }
+void AudioSystem::SetOutput(AudioOutput* output) { g_output.Get().output = output; }
+AudioOutput* AudioSystem::output() { return g_output.Get().output; }
 
 void AudioSystem::Advance(double seconds) {
-    AudioState* st = IfBound();
+    AudioState* st = g_state.IfMade();
     if (!st) return;
     for (AudioSource* s : st->sources) s->Advance(seconds);
 }
@@ -98,7 +100,7 @@ void AudioSystem::Advance(double seconds) {
 void AudioSystem::Mix(float* out, int frames, int channels, int sampleRate) {
     if (!out || frames <= 0 || channels <= 0 || sampleRate <= 0) return;
     std::fill(out, out + static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels), 0.f);
-    AudioState* st = IfBound();
+    AudioState* st = g_state.IfMade();
     if (!st) return;
     glm::vec3 lp(0.f);
     const AudioListener* l = listener();

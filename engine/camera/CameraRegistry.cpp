@@ -6,12 +6,17 @@
 
 namespace engine {
 
-CameraRegistry& CameraRegistry::Get() { return Statics::Get<CameraRegistry>(); }
+namespace {
+Static<CameraRegistry> g_state;
+}  // namespace
+
+CameraRegistry& CameraRegistry::Get() { return g_state.Get(); }
 
 template <class T>
 void CameraRegistry::Drop(std::vector<T*> CameraRegistry::*list, T* p) {
-    if (!Statics::Has<CameraRegistry>()) return;
-    auto& v = Get().*list;
+    CameraRegistry* registry = g_state.IfMade();
+    if (!registry) return;
+    auto& v = registry->*list;
     v.erase(std::remove(v.begin(), v.end(), p), v.end());
 }
 

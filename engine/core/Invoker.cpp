@@ -23,10 +23,11 @@ struct InvokerState {
     int drivenWorld = 0;
 };
 
-InvokerState& State() { return Statics::Get<InvokerState>(); }
+Static<InvokerState> g_state;
+InvokerState& TheState() { return g_state.Get(); }
 
 void EnsureDriven(World& w) {
-    InvokerState& s = State();
+    InvokerState& s = TheState();
     int id = w.AppHost().InstanceId();
     if (s.drivenWorld == id) return;
     s.drivenWorld = id;
@@ -47,35 +48,35 @@ bool Invoker::Invoke(Behaviour& host, std::string_view method, float delaySecond
     }
     World& w = host.object().world();
     EnsureDriven(w);
-    State().calls.push_back({Ref<Behaviour>(host), std::string(method), info,
+    TheState().calls.push_back({Ref<Behaviour>(host), std::string(method), info,
                              w.time().time + std::max(0.f, delaySeconds)});
     return true;
 }
 
 void Invoker::CancelInvoke(Behaviour& host, std::string_view method) {
-    for (auto& c : State().calls)
+    for (auto& c : TheState().calls)
         if (c.host.Get() == &host && c.method == method) c.cancelled = true;
 }
 
 void Invoker::CancelInvoke(Behaviour& host) {
-    for (auto& c : State().calls)
+    for (auto& c : TheState().calls)
         if (c.host.Get() == &host) c.cancelled = true;
 }
 
 bool Invoker::IsInvoking(const Behaviour& host, std::string_view method) {
-    for (auto& c : State().calls)
+    for (auto& c : TheState().calls)
         if (!c.cancelled && c.host.Get() == &host && c.method == method) return true;
     return false;
 }
 
 bool Invoker::IsInvoking(const Behaviour& host) {
-    for (auto& c : State().calls)
+    for (auto& c : TheState().calls)
         if (!c.cancelled && c.host.Get() == &host) return true;
     return false;
 }
 
 void Invoker::Update(double scaledTime) {
-    InvokerState& s = State();
+    InvokerState& s = TheState();
     // Due calls in the order they were made; calls made while these run wait for the next frame.
     std::vector<PendingCall> due;
     for (auto& c : s.calls) {

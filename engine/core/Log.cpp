@@ -21,7 +21,7 @@ struct LogState {
 };
 
 // Leaked on purpose: messages may be written from static destructors and other threads.
-LogState& State() {
+LogState& TheState() {
     static LogState* state = new LogState();
     return *state;
 }
@@ -40,7 +40,7 @@ const char* LogTypeName(LogType type) {
 }
 
 void Log::Write(LogType type, std::string_view message) {
-    LogState& s = State();
+    LogState& s = TheState();
     LogEntry entry{type, std::string(message), s.frame.load()};
     std::vector<Hook> hooks;
     {
@@ -77,7 +77,7 @@ bool Log::Assert(bool condition, std::string_view message) {
 }
 
 int Log::AddHook(Hook hook) {
-    LogState& s = State();
+    LogState& s = TheState();
     std::lock_guard lock(s.mutex);
     int id = s.nextHook++;
     s.hooks.emplace(id, std::move(hook));
@@ -85,42 +85,42 @@ int Log::AddHook(Hook hook) {
 }
 
 void Log::RemoveHook(int id) {
-    LogState& s = State();
+    LogState& s = TheState();
     std::lock_guard lock(s.mutex);
     s.hooks.erase(id);
 }
 
 void Log::SetFilter(LogType minimum) {
-    std::lock_guard lock(State().mutex);
-    State().filter = minimum;
+    std::lock_guard lock(TheState().mutex);
+    TheState().filter = minimum;
 }
 
 LogType Log::Filter() {
-    std::lock_guard lock(State().mutex);
-    return State().filter;
+    std::lock_guard lock(TheState().mutex);
+    return TheState().filter;
 }
 
 void Log::SetConsole(bool on) {
-    std::lock_guard lock(State().mutex);
-    State().console = on;
+    std::lock_guard lock(TheState().mutex);
+    TheState().console = on;
 }
 
 void Log::SetKeepInfo(bool on) {
-    std::lock_guard lock(State().mutex);
-    State().keepInfo = on;
+    std::lock_guard lock(TheState().mutex);
+    TheState().keepInfo = on;
 }
 
 std::vector<LogEntry> Log::History() {
-    std::lock_guard lock(State().mutex);
-    return State().history;
+    std::lock_guard lock(TheState().mutex);
+    return TheState().history;
 }
 
 void Log::ClearHistory() {
-    std::lock_guard lock(State().mutex);
-    State().history.clear();
+    std::lock_guard lock(TheState().mutex);
+    TheState().history.clear();
 }
 
-void Log::SetFrame(std::uint64_t frame) { State().frame.store(frame); }
+void Log::SetFrame(std::uint64_t frame) { TheState().frame.store(frame); }
 
 LogCapture::LogCapture() {
     _hook = Log::AddHook([this](const LogEntry& e) {

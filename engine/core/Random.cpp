@@ -54,7 +54,8 @@ struct RandomState {
     float Unit() { return static_cast<float>(Next() >> 8) * (1.0f / 16777215.0f); }
 };
 
-RandomState& TheState() { return Statics::Get<RandomState>(); }
+Static<RandomState> g_state;
+RandomState& TheState() { return g_state.Get(); }
 
 }  // namespace
 

@@ -1,78 +1,58 @@
 #include "engine/core/Statics.h"
 
-#include <unordered_map>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace engine {
 namespace {
 
-struct Slots {
+struct Registry {
     std::recursive_mutex mutex;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> byType;
-    std::vector<std::type_index> order;
+    std::vector<std::shared_ptr<void>> made;  // this generation's objects, oldest first
     std::vector<std::function<void()>> resets;
 };
 
-Slots& TheSlots() {
-    static Slots* slots = new Slots();
-    return *slots;
+Registry& TheRegistry() {
+    static Registry* registry = new Registry();  // never destroyed: slots may be reset at exit
+    return *registry;
 }
 
 }  // namespace
 
-void* Statics::Find(std::type_index type) {
-    Slots& s = TheSlots();
-    std::lock_guard lock(s.mutex);
-    auto it = s.byType.find(type);
-    return it == s.byType.end() ? nullptr : it->second.get();
-}
-
-void* Statics::Create(std::type_index type, std::shared_ptr<void> (*make)()) {
-    Slots& s = TheSlots();
-    std::lock_guard lock(s.mutex);
-    auto it = s.byType.find(type);
-    if (it != s.byType.end()) return it->second.get();
-    // Constructed under the lock: a constructor that uses another slot is fine (recursive mutex).
+void* Statics::Create(Slot& slot, std::shared_ptr<void> (*make)()) {
+    Registry& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    const std::uint64_t generation = Generation();
+    if (slot.generation.load(std::memory_order_relaxed) == generation) return slot.object.load(std::memory_order_relaxed);
+    // Made under the lock: a constructor that uses another slot is fine (recursive mutex).
     auto made = make();
-    auto* raw = made.get();
-    s.byType.emplace(type, std::move(made));
-    s.order.push_back(type);
+    void* raw = made.get();
+    r.made.push_back(std::move(made));
+    slot.object.store(raw, std::memory_order_relaxed);
+    slot.generation.store(generation, std::memory_order_release);
     return raw;
 }
 
 void Statics::OnReset(std::function<void()> reset) {
-    Slots& s = TheSlots();
-    std::lock_guard lock(s.mutex);
-    s.resets.push_back(std::move(reset));
+    Registry& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    r.resets.push_back(std::move(reset));
 }
 
 void Statics::ResetAll() {
-    Slots& s = TheSlots();
+    Registry& r = TheRegistry();
     std::vector<std::shared_ptr<void>> doomed;
     std::vector<std::function<void()>> resets;
     {
-        std::lock_guard lock(s.mutex);
-        for (auto it = s.order.rbegin(); it != s.order.rend(); ++it) {
-            doomed.push_back(std::move(s.byType[*it]));
-        }
-        s.byType.clear();
-        s.order.clear();
-        resets = s.resets;
+        std::lock_guard lock(r.mutex);
+        s_generation.fetch_add(1, std::memory_order_acq_rel);  // every slot now reads as never made
+        doomed.swap(r.made);
+        resets = r.resets;
     }
     // Destroyed outside the lock, newest first; a destructor may touch other services.
-    for (auto& d : doomed) d.reset();
-    for (auto& r : resets) r();
+    while (!doomed.empty()) doomed.pop_back();
+    for (auto& reset : resets) reset();
 }
 
 }  // namespace engine
-
-#include "engine/core/WorldBinding.h"
-
-namespace engine::detail {
-
-unsigned long long NextBindingToken() {
-    static std::atomic<unsigned long long> next{1};
-    return next.fetch_add(1);
-}
-
-}  // namespace engine::detail

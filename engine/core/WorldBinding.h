@@ -3,6 +3,7 @@
 // the current world changes (or after Statics::ResetAll), with its frame step added to that world
 // once. A step left behind in an old world finds its token stale and does nothing.
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -18,32 +19,29 @@ struct WorldBinding {
 };
 
 namespace detail {
-unsigned long long NextBindingToken();
+inline std::atomic<unsigned long long> g_nextBindingToken{1};
 }
 
-// State derives from WorldBinding and is default-constructible and assignable.
+// The slot's state bound to the current world (nullptr outside a world). State derives from
+// WorldBinding and is default-constructible and assignable. For removals, which must not bind,
+// read `slot.IfMade()`.
 template <class State>
-State* BindToWorld(Phase phase, void (*step)()) {
+State* BindToWorld(Static<State>& slot, Phase phase, void (*step)()) {
     World* w = World::Current();
     if (!w) return nullptr;
-    State& st = Statics::Get<State>();
+    State& st = slot.Get();
     if (st.world != w || !st.host) {
         st = State{};
         st.world = w;
         st.host.Reset(&w->AppHost());
-        st.token = detail::NextBindingToken();
+        st.token = detail::g_nextBindingToken.fetch_add(1);
         const unsigned long long token = st.token;
-        w->AddSystem(phase, [token, step] {
-            if (Statics::Has<State>() && Statics::Get<State>().token == token) step();
+        w->AddSystem(phase, [&slot, token, step] {
+            const State* now = slot.IfMade();
+            if (now && now->token == token) step();
         });
     }
     return &st;
-}
-
-// The state if the system has been used since the last reset, else nullptr (for removals).
-template <class State>
-State* BoundState() {
-    return Statics::Has<State>() ? &Statics::Get<State>() : nullptr;
 }
 
 template <class T>

@@ -19,29 +19,30 @@ struct FxState : WorldBinding {
     std::vector<UIParticleAttractor*> attractors;
 };
 
-FxState* Bound() {
-    return BindToWorld<FxState>(Phase::Animate, [] { FxSystem::Tick(Time::deltaTime(), Time::unscaledDeltaTime()); });
-}
+Static<FxState> g_state;
 
-FxState* IfBound() { return BoundState<FxState>(); }
+// Bound to the current world.
+FxState* TheState() {
+    return BindToWorld(g_state, Phase::Animate, [] { FxSystem::Tick(Time::deltaTime(), Time::unscaledDeltaTime()); });
+}
 
 }  // namespace
 
 void FxSystem::Add(ParticleSystem& p) {
-    if (FxState* st = Bound()) AddOnce(st->systems, &p);
+    if (FxState* st = TheState()) AddOnce(st->systems, &p);
 }
 void FxSystem::Remove(ParticleSystem& p) {
-    if (FxState* st = IfBound()) EraseOne(st->systems, &p);
+    if (FxState* st = g_state.IfMade()) EraseOne(st->systems, &p);
 }
 void FxSystem::Add(UIParticleAttractor& a) {
-    if (FxState* st = Bound()) AddOnce(st->attractors, &a);
+    if (FxState* st = TheState()) AddOnce(st->attractors, &a);
 }
 void FxSystem::Remove(UIParticleAttractor& a) {
-    if (FxState* st = IfBound()) EraseOne(st->attractors, &a);
+    if (FxState* st = g_state.IfMade()) EraseOne(st->attractors, &a);
 }
 
 void FxSystem::Tick(float scaled, float unscaled) {
-    FxState* st = IfBound();
+    FxState* st = g_state.IfMade();
     if (!st) return;
     for (ParticleSystem* p : std::vector<ParticleSystem*>(st->systems)) p->Simulate(p->useUnscaledTime ? unscaled : scaled);
     // Arrival handlers may disable attractors: walk a snapshot of live ones.

@@ -10,11 +10,12 @@ struct HapticsState {
     bool any = false;
     double last = 0;
 };
-HapticsState& S() { return Statics::Get<HapticsState>(); }
+Static<HapticsState> g_state;
+HapticsState& TheState() { return g_state.Get(); }
 }  // namespace
 
 bool Haptics::LightTap(float minInterval) {
-    auto& s = S();
+    auto& s = TheState();
     World* w = World::Current();
     double now = w ? w->time().unscaledTime : 0.0;
     long long frame = w ? static_cast<long long>(w->time().frameCount) : 0;
@@ -25,7 +26,7 @@ bool Haptics::LightTap(float minInterval) {
     return true;
 }
 
-const std::vector<HapticTap>& Haptics::taps() { return S().taps; }
-void Haptics::ClearTaps() { S().taps.clear(); }
+const std::vector<HapticTap>& Haptics::taps() { return TheState().taps; }
+void Haptics::ClearTaps() { TheState().taps.clear(); }
 
 }  // namespace engine

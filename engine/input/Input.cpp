@@ -47,7 +47,8 @@ struct InputState {
     int drivenWorld = 0;
 };
 
-InputState& S() { return Statics::Get<InputState>(); }
+Static<InputState> g_state;
+InputState& TheState() { return g_state.Get(); }
 
 std::string Normal(std::string_view name) {
     std::string s(name);
@@ -66,32 +67,32 @@ void AddOnce(std::vector<std::string>& v, const std::string& s) {
 void Input::EnsureLatched() {
     World* w = World::Current();
     if (!w) return;
-    InputState& s = S();
+    InputState& s = TheState();
     int id = w->AppHost().InstanceId();
     if (s.drivenWorld == id) return;
     s.drivenWorld = id;
     w->AddSystem(Phase::Input, [] { Input::Latch(); });
 }
 
-bool Input::GetKey(std::string_view name) { return Has(S().keys, Normal(name)); }
-bool Input::GetKeyDown(std::string_view name) { return Has(S().keysDown, Normal(name)); }
-bool Input::GetKeyUp(std::string_view name) { return Has(S().keysUp, Normal(name)); }
+bool Input::GetKey(std::string_view name) { return Has(TheState().keys, Normal(name)); }
+bool Input::GetKeyDown(std::string_view name) { return Has(TheState().keysDown, Normal(name)); }
+bool Input::GetKeyUp(std::string_view name) { return Has(TheState().keysUp, Normal(name)); }
 bool Input::anyKey() {
-    auto& s = S();
+    auto& s = TheState();
     return !s.keys.empty() || s.mouse[0] || s.mouse[1] || s.mouse[2];
 }
 
-bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().mouse[static_cast<std::size_t>(b)]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mouseDown[static_cast<std::size_t>(b)]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().mouseUp[static_cast<std::size_t>(b)]; }
-glm::vec2 Input::mousePosition() { return S().latchedMouse; }
-glm::vec2 Input::mouseScrollDelta() { return S().latchedScroll; }
+bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && TheState().mouse[static_cast<std::size_t>(b)]; }
+bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && TheState().mouseDown[static_cast<std::size_t>(b)]; }
+bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && TheState().mouseUp[static_cast<std::size_t>(b)]; }
+glm::vec2 Input::mousePosition() { return TheState().latchedMouse; }
+glm::vec2 Input::mouseScrollDelta() { return TheState().latchedScroll; }
 
-bool Input::touchSupported() { return S().touchSupported; }
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
-const std::vector<Touch>& Input::touches() { return S().touches; }
+bool Input::touchSupported() { return TheState().touchSupported; }
+int Input::touchCount() { return static_cast<int>(TheState().touches.size()); }
+const std::vector<Touch>& Input::touches() { return TheState().touches; }
 Touch Input::GetTouch(int index) {
-    auto& t = S().touches;
+    auto& t = TheState().touches;
     if (index < 0 || index >= static_cast<int>(t.size())) {
         Log::Warning("Input.GetTouch: index " + std::to_string(index) + " is out of range (" +
                      std::to_string(t.size()) + " touches)");
@@ -102,7 +103,7 @@ Touch Input::GetTouch(int index) {
 
 void Input::ScriptKey(std::string_view name, bool held) {
     EnsureLatched();
-    auto& s = S();
+    auto& s = TheState();
     std::string n = Normal(name);
     bool was = Has(s.heldKeys, n);
     if (held && !was) {
@@ -117,7 +118,7 @@ void Input::ScriptKey(std::string_view name, bool held) {
 void Input::ScriptMouseButton(int button, bool held) {
     if (button < 0 || button >= 3) return;
     EnsureLatched();
-    auto& s = S();
+    auto& s = TheState();
     auto b = static_cast<std::size_t>(button);
     if (held && !s.mouseHeld[b]) s.mousePressed[b] = true;
     if (!held && s.mouseHeld[b]) s.mouseReleased[b] = true;
@@ -126,7 +127,7 @@ void Input::ScriptMouseButton(int button, bool held) {
 
 void Input::ScriptMousePosition(glm::vec2 p) {
     EnsureLatched();
-    S().mousePos = p;
+    TheState().mousePos = p;
 }
 
 void Input::ScriptPointer(glm::vec2 p, bool pressed) {
@@ -136,12 +137,12 @@ void Input::ScriptPointer(glm::vec2 p, bool pressed) {
 
 void Input::ScriptScroll(glm::vec2 delta) {
     EnsureLatched();
-    S().scroll += delta;
+    TheState().scroll += delta;
 }
 
 void Input::ScriptTouch(int fingerId, glm::vec2 p, bool down) {
     EnsureLatched();
-    auto& s = S();
+    auto& s = TheState();
     for (auto& t : s.fedTouches) {
         if (t.id == fingerId) {
             if (down && !t.down) t.pressed = true;
@@ -154,7 +155,7 @@ void Input::ScriptTouch(int fingerId, glm::vec2 p, bool down) {
     if (down) s.fedTouches.push_back({fingerId, p, true, true, false});
 }
 
-void Input::SetTouchSupported(bool supported) { S().touchSupported = supported; }
+void Input::SetTouchSupported(bool supported) { TheState().touchSupported = supported; }
 
 const std::string& Input::inputString() { return S().inputString; }
 
@@ -164,7 +165,7 @@ void Input::ScriptText(std::string_view utf8) {
 }
 
 void Input::ReleaseAll() {
-    auto& s = S();
+    auto& s = TheState();
     for (auto& k : s.heldKeys) AddOnce(s.releasedKeys, k);
     s.heldKeys.clear();
     for (std::size_t b = 0; b < 3; ++b) {
@@ -178,7 +179,7 @@ void Input::ReleaseAll() {
 }
 
 void Input::Latch() {
-    auto& s = S();
+    auto& s = TheState();
     s.keys = s.heldKeys;
     s.keysDown = std::move(s.pressedKeys);
     s.keysUp = std::move(s.releasedKeys);

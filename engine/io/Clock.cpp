@@ -19,17 +19,19 @@ struct ClockState {
     std::mutex mutex;
     std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
 };
+Static<ClockState> g_state;
+ClockState& TheState() { return g_state.Get(); }
 
 }  // namespace
 
 std::shared_ptr<Clock> Clock::Get() {
-    auto& s = Statics::Get<ClockState>();
+    auto& s = TheState();
     std::lock_guard lock(s.mutex);
     return s.clock;
 }
 
 void Clock::Set(std::shared_ptr<Clock> clock) {
-    auto& s = Statics::Get<ClockState>();
+    auto& s = TheState();
     std::lock_guard lock(s.mutex);
     s.clock = clock ? std::move(clock) : std::make_shared<SystemClock>();
 }

@@ -21,6 +21,8 @@ struct PathsState {
     std::set<std::string> ensured;
     std::set<std::string> failed;
 };
+Static<PathsState> g_state;
+PathsState& TheState() { return g_state.Get(); }
 
 // XDG says relative values are invalid and must be ignored.
 std::string BaseFolder(const char* xdgVariable, std::string_view homeRelative) {
@@ -32,7 +34,7 @@ std::string BaseFolder(const char* xdgVariable, std::string_view homeRelative) {
 }
 
 std::string Resolve(const char* xdgVariable, std::string_view homeRelative, const std::string& override) {
-    auto& s = Statics::Get<PathsState>();
+    auto& s = TheState();
     std::string path;
     std::string company, product;
     {
@@ -57,7 +59,7 @@ std::string Resolve(const char* xdgVariable, std::string_view homeRelative, cons
 }  // namespace
 
 std::string Paths::PersistentDataPath() {
-    auto& s = Statics::Get<PathsState>();
+    auto& s = TheState();
     std::string override;
     {
         std::lock_guard lock(s.mutex);
@@ -67,7 +69,7 @@ std::string Paths::PersistentDataPath() {
 }
 
 std::string Paths::TemporaryCachePath() {
-    auto& s = Statics::Get<PathsState>();
+    auto& s = TheState();
     std::string override;
     {
         std::lock_guard lock(s.mutex);
@@ -77,19 +79,19 @@ std::string Paths::TemporaryCachePath() {
 }
 
 void Paths::SetPersistentDataPath(std::string_view dir) {
-    auto& s = Statics::Get<PathsState>();
+    auto& s = TheState();
     std::lock_guard lock(s.mutex);
     s.dataOverride = std::string(dir);
 }
 
 void Paths::SetTemporaryCachePath(std::string_view dir) {
-    auto& s = Statics::Get<PathsState>();
+    auto& s = TheState();
     std::lock_guard lock(s.mutex);
     s.cacheOverride = std::string(dir);
 }
 
 void Paths::SetCompanyAndProduct(std::string_view company, std::string_view product) {
-    auto& s = Statics::Get<PathsState>();
+    auto& s = TheState();
     std::lock_guard lock(s.mutex);
     if (!company.empty()) s.company = std::string(company);
     if (!product.empty()) s.product = std::string(product);

@@ -231,7 +231,8 @@ struct PrefsState {
     }
 };
 
-PrefsState& State() { return Statics::Get<PrefsState>(); }
+Static<PrefsState> g_state;
+PrefsState& TheState() { return g_state.Get(); }
 
 void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     // An empty view may have no data pointer, which SQLite would bind as NULL.
@@ -284,7 +285,7 @@ std::optional<PrefEntry> Lookup(PrefsState& s, std::string_view key) {
 
 template <class Bind>
 void Store(std::string_view key, PrefType type, Bind bindValue) {
-    auto& s = State();
+    auto& s = TheState();
     std::lock_guard lock(s.mutex);
     if (!s.Ensure()) return;
     BindText(s.upsert, 1, key);
@@ -321,14 +322,14 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
-    auto& s = State();
+    auto& s = TheState();
     std::lock_guard lock(s.mutex);
     auto entry = Lookup(s, key);
     return entry && entry->type == PrefType::Int ? entry->intValue : defaultValue;
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
-    auto& s = State();
+    auto& s = TheState();
     std::lock_guard lock(s.mutex);
     auto entry = Lookup(s, key);
     return entry && entry->type == PrefType::Float ? entry->floatValue : defaultValue;
@@ -342,20 +343,20 @@ double Prefs::GetDouble(std::string_view key, double defaultValue) {
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
-    auto& s = State();
+    auto& s = TheState();
     std::lock_guard lock(s.mutex);
     auto entry = Lookup(s, key);
     return entry && entry->type == PrefType::String ? std::move(entry->stringValue) : std::string(defaultValue);
 }
 
 bool Prefs::HasKey(std::string_view key) {
-    auto& s = State();
+    auto& s = TheState();
     std::lock_guard lock(s.mutex);
     return Lookup(s, key).has_value();
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-    auto& s = State();
+    auto& s = TheState();
     std::lock_guard lock(s.mutex);
     if (!s.Ensure()) return;
     BindText(s.remove, 1, key);
@@ -363,7 +364,7 @@ void Prefs::DeleteKey(std::string_view key) {
 }
 
 void Prefs::DeleteAll() {
-    auto& s = State();
+    auto& s = TheState();
     std::lock_guard lock(s.mutex);
     if (!s.Ensure()) return;
     s.Run(s.removeAll, "deleting", "all keys");
@@ -372,7 +373,7 @@ void Prefs::DeleteAll() {
 void Prefs::Save() {}
 
 std::vector<PrefEntry> Prefs::AllKeys() {
-    auto& s = State();
+    auto& s = TheState();
     std::lock_guard lock(s.mutex);
     std::vector<PrefEntry> entries;
     if (!s.Ensure()) return entries;
@@ -391,7 +392,7 @@ std::vector<PrefEntry> Prefs::AllKeys() {
 }
 
 void Prefs::Close() {
-    auto& s = State();
+    auto& s = TheState();
     std::lock_guard lock(s.mutex);
     s.CloseDb();
     s.failedPath.clear();

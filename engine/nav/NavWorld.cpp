@@ -22,6 +22,8 @@ struct NavState {
     unsigned long long token = 0;
     std::unique_ptr<NavWorld> nav;
 };
+Static<NavState> g_state;
+NavState& TheState() { return g_state.Get(); }
 
 unsigned long long g_nextToken = 1;
 const glm::vec3 kSampleExtents(2.f, 4.f, 2.f);
@@ -64,7 +66,7 @@ dtCrowdAgentParams NavCrowdSetup::Params(float radius, float height, float speed
 NavWorld* NavWorld::Current() {
     World* w = World::Current();
     if (!w) return nullptr;
-    NavState& st = Statics::Get<NavState>();
+    NavState& st = TheState();
     if (st.world != w || !st.host) {
         st.nav = std::make_unique<NavWorld>();
         st.world = w;
@@ -72,17 +74,16 @@ NavWorld* NavWorld::Current() {
         st.token = g_nextToken++;
         const unsigned long long token = st.token;
         w->AddSystem(Phase::Animate, [token] {
-            if (!Statics::Has<NavState>()) return;
-            NavState& s = Statics::Get<NavState>();
-            if (s.token == token && s.nav) s.nav->Update(Time::deltaTime());
+            NavState* s = g_state.IfMade();
+            if (s && s->token == token && s->nav) s->nav->Update(Time::deltaTime());
         });
     }
     return st.nav.get();
 }
 
 NavWorld* NavWorld::IfBound() {
-    if (!Statics::Has<NavState>()) return nullptr;
-    return Statics::Get<NavState>().nav.get();
+    const NavState* st = g_state.IfMade();
+    return st ? st->nav.get() : nullptr;
 }
 
 NavWorld::NavWorld() {

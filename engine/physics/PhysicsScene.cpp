@@ -21,6 +21,8 @@ namespace {
 struct PhysicsRegistry {
     std::vector<std::pair<const World*, std::weak_ptr<PhysicsScene>>> scenes;
 };
+Static<PhysicsRegistry> g_state;
+PhysicsRegistry& TheState() { return g_state.Get(); }
 
 // Deeper contacts than this are pushed out; shallower ones count as resting.
 constexpr float kSkin = 1e-5f;
@@ -44,7 +46,7 @@ glm::vec3 Mask(glm::vec3 v, const glm::bvec3& frozen) {
 }  // namespace
 
 PhysicsScene& PhysicsScene::For(World& world) {
-    auto& reg = Statics::Get<PhysicsRegistry>();
+    auto& reg = TheState();
     std::erase_if(reg.scenes, [](auto& e) { return e.second.expired(); });
     for (auto& [w, scene] : reg.scenes)
         if (w == &world) return *scene.lock();
@@ -56,8 +58,9 @@ PhysicsScene& PhysicsScene::For(World& world) {
 }
 
 PhysicsScene* PhysicsScene::Find(const World& world) {
-    if (!Statics::Has<PhysicsRegistry>()) return nullptr;
-    for (auto& [w, scene] : Statics::Get<PhysicsRegistry>().scenes)
+    const PhysicsRegistry* reg = g_state.IfMade();
+    if (!reg) return nullptr;
+    for (auto& [w, scene] : reg->scenes)
         if (w == &world)
             if (auto s = scene.lock()) return s.get();
     return nullptr;

@@ -33,7 +33,8 @@ struct AppState {
     }
 };
 
-AppState& State() { return Statics::Get<AppState>(); }
+Static<AppState> g_state;
+AppState& TheState() { return g_state.Get(); }
 
 bool IsWebAddress(const std::string& url) {
     std::string lower;
@@ -73,50 +74,49 @@ bool Application::isPlaying() {
 }
 
 int Application::targetFrameRate() {
-    auto& fps = State().targetFrameRate;
+    auto& fps = TheState().targetFrameRate;
     return fps ? *fps : ProjectSettings::Get().targetFrameRate;
 }
-void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
-bool Application::isFocused() { return State().focused; }
-void Application::SetFocused(bool focused) { State().focused = focused; }
-bool Application::runInBackground() { return State().runInBackground; }
-void Application::SetRunInBackground(bool run) { State().runInBackground = run; }
+void Application::SetTargetFrameRate(int fps) { TheState().targetFrameRate = fps; }
+bool Application::isFocused() { return TheState().focused; }
+void Application::SetFocused(bool focused) { TheState().focused = focused; }
+bool Application::runInBackground() { return TheState().runInBackground; }
+void Application::SetRunInBackground(bool run) { TheState().runInBackground = run; }
 
 void Application::OpenURL(const std::string& url) {
     if (!IsWebAddress(url)) {
         Log::Warning("Application.OpenURL: refused '" + url + "': only http and https addresses are opened");
         return;
     }
-    AppState& st = State();
+    AppState& st = TheState();
     st.urls.push_back(url);
     if (st.window) LaunchBrowser(url);
 }
 
-std::vector<std::string> Application::openedURLs() { return State().urls; }
-void Application::SetWindowMode(bool window) { State().window = window; }
+std::vector<std::string> Application::openedURLs() { return TheState().urls; }
+void Application::SetWindowMode(bool window) { TheState().window = window; }
 
 void Application::Quit(int exitCode) {
-    AppState& st = State();
+    AppState& st = TheState();
     st.quit = true;
     st.exitCode = exitCode;
 }
-bool Application::quitRequested() { return State().quit; }
-int Application::exitCode() { return State().exitCode; }
+bool Application::quitRequested() { return TheState().quit; }
+int Application::exitCode() { return TheState().exitCode; }
 
 std::string Application::persistentDataPath() { return Paths::PersistentDataPath(); }
 std::string Application::temporaryCachePath() { return Paths::TemporaryCachePath(); }
 
 void Application::AddLogMessageReceived(LogCallback callback) {
-    AppState& st = State();
+    AppState& st = TheState();
     if (!st.hook) {
         st.hook = Log::AddHook([](const LogEntry& e) {
-            if (!Statics::Has<AppState>()) return;
-            Statics::Get<AppState>().logMessageReceived.Invoke(e.message, std::string(), e.type);
+            if (AppState* now = g_state.IfMade()) now->logMessageReceived.Invoke(e.message, std::string(), e.type);
         });
     }
     st.logMessageReceived.Add(std::move(callback));
 }
 
-void Application::RemoveLogMessageReceived(const LogCallback& callback) { State().logMessageReceived.Remove(callback); }
+void Application::RemoveLogMessageReceived(const LogCallback& callback) { TheState().logMessageReceived.Remove(callback); }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ struct DeviceState {
     std::string uniqueId;
 };
 
-DeviceState& State() { return Statics::Get<DeviceState>(); }
+Static<DeviceState> g_state;
+DeviceState& TheState() { return g_state.Get(); }
 
 struct utsname Uname() {
     struct utsname u {};
@@ -28,7 +29,7 @@ struct utsname Uname() {
 }
 
 const ScreenSettings& Screen() {
-    auto& s = State().screen;
+    auto& s = TheState().screen;
     return s ? *s : ProjectSettings::Get().screen;
 }
 
@@ -76,7 +77,7 @@ std::string Device::deviceName() {
 }
 
 std::string Device::deviceUniqueIdentifier() {
-    DeviceState& st = State();
+    DeviceState& st = TheState();
     if (!st.uniqueId.empty()) return st.uniqueId;
     const std::string folder = Paths::PersistentDataPath();
     const std::string path = Paths::Combine(folder, "device-id");
@@ -126,6 +127,6 @@ int Device::screenWidth() { return Screen().width; }
 int Device::screenHeight() { return Screen().height; }
 float Device::dpi() { return Screen().dpi; }
 SafeArea Device::safeArea() { return Screen().safeArea; }
-void Device::SetScreen(const ScreenSettings& screen) { State().screen = screen; }
+void Device::SetScreen(const ScreenSettings& screen) { TheState().screen = screen; }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ struct SettingsState {
     std::string contentDir;  // override; empty for the default
 };
 
-SettingsState& State() { return Statics::Get<SettingsState>(); }
+Static<SettingsState> g_state;
+SettingsState& TheState() { return g_state.Get(); }
 
 // Reads one member, logging a mistake (and keeping the default) when it has the wrong kind.
 class Reader {
@@ -253,7 +254,7 @@ ProjectSettings ProjectSettings::FromFile(const std::string& path) {
 }
 
 ProjectSettings& ProjectSettings::Get() {
-    SettingsState& st = State();
+    SettingsState& st = TheState();
     if (!st.loaded) {
         st.loaded = true;
         st.settings = FromFile(Paths::Combine(ContentDir(), "project.json"));
@@ -263,18 +264,18 @@ ProjectSettings& ProjectSettings::Get() {
 }
 
 void ProjectSettings::Set(ProjectSettings settings) {
-    SettingsState& st = State();
+    SettingsState& st = TheState();
     st.loaded = true;
     st.settings = std::move(settings);
 }
 
 std::string ProjectSettings::ContentDir() {
-    const std::string& dir = State().contentDir;
+    const std::string& dir = TheState().contentDir;
     if (!dir.empty()) return dir;
     if (const char* env = std::getenv("HOSPITAL_CONTENT"); env && *env) return env;
     return HOSPITAL_CONTENT_DIR;
 }
 
-void ProjectSettings::SetContentDir(std::string_view dir) { State().contentDir = std::string(dir); }
+void ProjectSettings::SetContentDir(std::string_view dir) { TheState().contentDir = std::string(dir); }
 
 }  // namespace engine

@@ -30,7 +30,8 @@ struct ResourcesState {
     std::set<std::string> loading;  // paths being read now, to stop a file that refers to itself
 };
 
-ResourcesState& State() { return Statics::Get<ResourcesState>(); }
+Static<ResourcesState> g_state;
+ResourcesState& TheState() { return g_state.Get(); }
 
 const char* const kExtensions[] = {".json", ".txt", ".bytes", ".csv", ".yaml"};
 
@@ -111,7 +112,7 @@ struct Resources::Loader {
     }
 
     Tracked* Run() {
-        ResourcesState& st = State();
+        ResourcesState& st = TheState();
         const TypeInfo* textType = TypeRegistry::Register<TextAsset>();
         const bool wantText = type && type->IsA(textType);
         const std::string file = FindFile(path);
@@ -152,7 +153,7 @@ struct Resources::Loader {
         if (!world) return Fail("Resources: the template '" + path + "' needs a world to load into");
         if (!doc.contains("objects") || !doc["objects"].is_array())
             return Fail(label + ": not a template: expected an \"objects\" array");
-        ResourcesState& st = State();
+        ResourcesState& st = TheState();
         st.loading.insert(key);
         SceneLoader::Result r = SceneLoader::Build(*world, world->TemplateScene(), doc, label);
         st.loading.erase(key);
@@ -163,7 +164,7 @@ struct Resources::Loader {
             for (std::size_t i = 1; i < r.roots.size(); ++i) world->DestroyImmediate(*r.roots[i]);
         }
         Object* root = r.roots.front();
-        State().cache[key].root.Reset(root);
+        TheState().cache[key].root.Reset(root);
         return Checked(root);
     }
 
@@ -181,7 +182,7 @@ struct Resources::Loader {
         asset->SetName(BaseName(path));
         Resources::SetAssetPath(*asset, path);
 
-        ResourcesState& st = State();
+        ResourcesState& st = TheState();
         st.cache[key].asset = std::move(made);  // before the fields, so a cycle resolves to this asset
         st.loading.insert(key);
         AssetReadContext ctx;
@@ -200,7 +201,7 @@ struct Resources::Loader {
                 ReadFields(assetType->fields, asset, *f, ctx);
             }
         }
-        State().loading.erase(key);
+        TheState().loading.erase(key);
         for (auto& e : ctx.errors) Log::Error(e);
         try {
             asset->OnLoaded();
@@ -229,7 +230,7 @@ Object* Resources::LoadTemplate(std::string_view path) {
 bool Resources::Exists(std::string_view path) { return !FindFile(Normalise(path)).empty(); }
 
 void Resources::Unload(std::string_view path) {
-    ResourcesState& st = State();
+    ResourcesState& st = TheState();
     const std::string p = Normalise(path);
     for (const std::string& key : {p, "text:" + p}) {
         auto it = st.cache.find(key);
@@ -241,7 +242,7 @@ void Resources::Unload(std::string_view path) {
 }
 
 void Resources::UnloadAll() {
-    ResourcesState& st = State();
+    ResourcesState& st = TheState();
     auto cache = std::move(st.cache);
     st.cache.clear();
     for (auto& [key, entry] : cache)
@@ -265,10 +266,10 @@ std::vector<std::string> Resources::AllPaths() {
 
 void Resources::SetAssetPath(Asset& asset, const std::string& path) { asset._path = path; }
 
-void Resources::SetRoot(std::string_view dir) { State().root = std::string(dir); }
+void Resources::SetRoot(std::string_view dir) { TheState().root = std::string(dir); }
 
 std::string Resources::Root() {
-    const std::string& r = State().root;
+    const std::string& r = TheState().root;
     return r.empty() ? Paths::Combine(ProjectSettings::ContentDir(), "resources") : r;
 }
 

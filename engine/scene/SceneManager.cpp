@@ -39,12 +39,13 @@ struct ManagerState {
 
 std::atomic<unsigned long long> g_nextToken{1};
 
-ManagerState& State() { return Statics::Get<ManagerState>(); }
+Static<ManagerState> g_state;
+ManagerState& TheState() { return g_state.Get(); }
 
 }  // namespace
 
 World* SceneManager::Bind() {
-    ManagerState& st = State();
+    ManagerState& st = TheState();
     World* w = World::Current();
     if (!w) {
         Log::Error("SceneManager: there is no world (this is a bug: make a World first)");
@@ -82,7 +83,7 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     r.buildIndex = buildIndex;
     r.mode = mode;
     r.requestFrame = w->time().frameCount;
-    State().queue.push_back(std::move(r));
+    TheState().queue.push_back(std::move(r));
 }
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
@@ -112,7 +113,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
     r.mode = mode;
     r.op = op;
     r.requestFrame = w->time().frameCount;
-    State().queue.push_back(std::move(r));
+    TheState().queue.push_back(std::move(r));
     return op;
 }
 
@@ -141,7 +142,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
         return op;
     }
     int pending = 0;
-    for (auto& r : State().queue)
+    for (auto& r : TheState().queue)
         if (r.unload) ++pending;
     if (static_cast<int>(loaded.size()) - pending <= 1) {
         Log::Error("SceneManager: the last loaded scene '" + scene.name() + "' cannot be unloaded");
@@ -154,7 +155,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
     r.op = op;
     r.sceneHandle = scene.handle();
     r.requestFrame = w->time().frameCount;
-    State().queue.push_back(std::move(r));
+    TheState().queue.push_back(std::move(r));
     return op;
 }
 
@@ -182,7 +183,7 @@ bool SceneManager::LoadFirstScene(int buildIndex) {
         return false;
     }
     LoadScene(buildIndex, LoadSceneMode::Single);
-    RunEndOfFrame(State().token);
+    RunEndOfFrame(TheState().token);
     return GetSceneByBuildIndex(buildIndex) != nullptr;
 }
 
@@ -199,7 +200,7 @@ bool SceneManager::SetActiveScene(Scene& scene) {
         Log::Error("SceneManager: the scene '" + scene.name() + "' is not loaded and cannot be made active");
         return false;
     }
-    if (old != &scene) State().activeSceneChanged.Invoke(old, &scene);
+    if (old != &scene) TheState().activeSceneChanged.Invoke(old, &scene);
     return true;
 }
 
@@ -233,12 +234,12 @@ int SceneManager::sceneCount() {
 
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(ProjectSettings::Get().buildScenes.size()); }
 
-Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() { return State().sceneLoaded; }
-Event<Scene*>& SceneManager::sceneUnloaded() { return State().sceneUnloaded; }
-Event<Scene*, Scene*>& SceneManager::activeSceneChanged() { return State().activeSceneChanged; }
+Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() { return TheState().sceneLoaded; }
+Event<Scene*>& SceneManager::sceneUnloaded() { return TheState().sceneUnloaded; }
+Event<Scene*, Scene*>& SceneManager::activeSceneChanged() { return TheState().activeSceneChanged; }
 
 void SceneManager::RunEndOfFrame(unsigned long long token) {
-    ManagerState& st = State();
+    ManagerState& st = TheState();
     World* w = st.world;
     if (token != st.token || !w || World::Current() != w) return;
     const std::uint64_t frame = w->time().frameCount;
@@ -250,9 +251,9 @@ void SceneManager::RunEndOfFrame(unsigned long long token) {
     auto unload = [&](Scene& s, bool announceActive) {
         Scene* activeBefore = w->ActiveScene();
         w->UnloadNow(s);
-        State().sceneUnloaded.Invoke(&s);
+        TheState().sceneUnloaded.Invoke(&s);
         if (announceActive && w->ActiveScene() != activeBefore)
-            State().activeSceneChanged.Invoke(activeBefore, w->ActiveScene());
+            TheState().activeSceneChanged.Invoke(activeBefore, w->ActiveScene());
     };
 
     for (auto& r : batch) {
@@ -289,12 +290,12 @@ void SceneManager::RunEndOfFrame(unsigned long long token) {
         if (r.mode == LoadSceneMode::Additive) activeBefore = w->ActiveScene();
         if (r.mode == LoadSceneMode::Single || !activeBefore) {
             w->SetActiveScene(scene);
-            if (activeBefore != &scene) State().activeSceneChanged.Invoke(activeBefore, &scene);
+            if (activeBefore != &scene) TheState().activeSceneChanged.Invoke(activeBefore, &scene);
         }
-        State().sceneLoaded.Invoke(&scene, r.mode);
+        TheState().sceneLoaded.Invoke(&scene, r.mode);
         if (r.op) r.op->Finish(&scene);
     }
-    ManagerState& now = State();
+    ManagerState& now = TheState();
     now.queue.insert(now.queue.begin(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
 }
 

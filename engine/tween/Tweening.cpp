@@ -15,7 +15,8 @@ struct TweenState {
     int drivenWorld = 0;  // the app host id of the world whose frame runs the tweens
 };
 
-TweenState& State() { return Statics::Get<TweenState>(); }
+Static<TweenState> g_state;
+TweenState& TheState() { return g_state.Get(); }
 
 // Waits and then calls; the tween of a delayed call.
 class CallbackTween : public Tween {
@@ -28,7 +29,7 @@ public:
 void Tweening::EnsureDriven() {
     World* w = World::Current();
     if (!w) return;
-    TweenState& s = State();
+    TweenState& s = TheState();
     int id = w->AppHost().InstanceId();
     if (s.drivenWorld == id) return;
     s.drivenWorld = id;
@@ -44,12 +45,12 @@ template <class T>
 T& Tweening::Add(std::shared_ptr<T> tween) {
     EnsureDriven();
     T& ref = *tween;
-    State().tweens.push_back(std::move(tween));
+    TheState().tweens.push_back(std::move(tween));
     return ref;
 }
 
 void Tweening::Update(float scaledDelta, float unscaledDelta) {
-    TweenState& s = State();
+    TweenState& s = TheState();
     const std::size_t n = s.tweens.size();
     bool anyGone = false;
     for (std::size_t i = 0; i < n; ++i) {
@@ -186,7 +187,7 @@ template <class Pred, class Act>
 int Tweening::ForEach(Pred pred, Act act) {
     // A snapshot: the actions run callbacks, which may make or kill tweens.
     std::vector<std::shared_ptr<Tween>> hits;
-    for (auto& t : State().tweens)
+    for (auto& t : TheState().tweens)
         if (!t->_killed && !t->_inSequence && pred(*t)) hits.push_back(t);
     for (auto& t : hits) act(*t);
     return static_cast<int>(hits.size());
@@ -221,18 +222,18 @@ int Tweening::KillAll(bool complete) {
     return ForEach([](Tween&) { return true; }, [&](Tween& t) { t.Kill(complete); });
 }
 bool Tweening::IsTweening(const Tracked& target) {
-    for (auto& t : State().tweens)
+    for (auto& t : TheState().tweens)
         if (!t->_killed && !t->_inSequence && t->_target.Get() == &target && t->IsPlaying()) return true;
     return false;
 }
 int Tweening::ActiveCount() {
     int n = 0;
-    for (auto& t : State().tweens) n += (!t->_killed && !t->_inSequence) ? 1 : 0;
+    for (auto& t : TheState().tweens) n += (!t->_killed && !t->_inSequence) ? 1 : 0;
     return n;
 }
 int Tweening::PlayingCount() {
     int n = 0;
-    for (auto& t : State().tweens) n += (!t->_inSequence && t->IsPlaying()) ? 1 : 0;
+    for (auto& t : TheState().tweens) n += (!t->_inSequence && t->IsPlaying()) ? 1 : 0;
     return n;
 }
 

@@ -36,7 +36,8 @@ struct CanvasState {
     int drivenWorld = 0;
 };
 
-CanvasState& S() { return Statics::Get<CanvasState>(); }
+Static<CanvasState> g_state;
+CanvasState& TheState() { return g_state.Get(); }
 
 struct GroupState {
     float alpha = 1.f;
@@ -177,14 +178,14 @@ bool InQuad(const glm::vec3 c[4], glm::vec2 p) {
 
 void CanvasSystem::Register(Canvas& canvas) {
     EnsureDriven();
-    auto& s = S();
+    auto& s = TheState();
     for (auto& r : s.canvases)
         if (r.canvas.Get() == &canvas) return;
     s.canvases.push_back({Ref<Canvas>(canvas), s.nextSequence++});
 }
 
 void CanvasSystem::Unregister(Canvas& canvas) {
-    std::erase_if(S().canvases, [&](const Registered& r) { return !r.canvas || r.canvas.Get() == &canvas; });
+    std::erase_if(TheState().canvases, [&](const Registered& r) { return !r.canvas || r.canvas.Get() == &canvas; });
 }
 
 RectTransform::Slots& CanvasSystem::SlotsOf(const RectTransform& rt) {
@@ -210,7 +211,7 @@ RectTransform::Slots& CanvasSystem::SlotsOf(const RectTransform& rt) {
 }
 
 void CanvasSystem::Update() {
-    auto& s = S();
+    auto& s = TheState();
     s.used = 0;
     s.elements = 0;
     std::erase_if(s.canvases, [](const Registered& r) { return !r.canvas; });
@@ -228,12 +229,12 @@ void CanvasSystem::Update() {
     });
 }
 
-const std::vector<CanvasBatch>& CanvasSystem::Batches() { return S().batches; }
-int CanvasSystem::elementCount() { return S().elements; }
+const std::vector<CanvasBatch>& CanvasSystem::Batches() { return TheState().batches; }
+int CanvasSystem::elementCount() { return TheState().elements; }
 
 std::vector<RaycastResult> CanvasSystem::RaycastAll(glm::vec2 p) {
     std::vector<RaycastResult> out;
-    auto& batches = S().batches;
+    auto& batches = TheState().batches;
     for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
         if (b->worldSpace) continue;
         for (auto it = b->items.rbegin(); it != b->items.rend(); ++it) {
@@ -257,7 +258,7 @@ void CanvasSystem::EnsureDriven() {
     World* w = World::Current();
     if (!w) return;
     Input::EnsureLatched();  // input latches first, so routing sees this frame's pointers
-    auto& s = S();
+    auto& s = TheState();
     int id = w->AppHost().InstanceId();
     if (s.drivenWorld == id) return;
     s.drivenWorld = id;

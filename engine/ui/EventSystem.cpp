@@ -16,7 +16,8 @@ struct EventState {
     std::vector<Ref<EventSystem>> systems;  // in enable order; the last alive is current
     EventSystem::WorldRaycaster worldRaycaster;
 };
-EventState& S() { return Statics::Get<EventState>(); }
+Static<EventState> g_state;
+EventState& TheState() { return g_state.Get(); }
 
 template <class I>
 bool Execute(Object* go, const std::function<void(I&)>& fn) {
@@ -62,23 +63,23 @@ Object* ExecuteHierarchy(Object* go, const std::function<void(I&)>& fn) {
 }  // namespace
 
 EventSystem* EventSystem::current() {
-    auto& v = S().systems;
+    auto& v = TheState().systems;
     for (auto it = v.rbegin(); it != v.rend(); ++it)
         if (EventSystem* e = it->Get(); e && e->isActiveAndEnabled()) return e;
     return nullptr;
 }
 
-void EventSystem::SetWorldRaycaster(WorldRaycaster raycaster) { S().worldRaycaster = std::move(raycaster); }
+void EventSystem::SetWorldRaycaster(WorldRaycaster raycaster) { TheState().worldRaycaster = std::move(raycaster); }
 
 void EventSystem::OnEnable() {
     CanvasSystem::EnsureDriven();
-    auto& v = S().systems;
+    auto& v = TheState().systems;
     std::erase_if(v, [this](const Ref<EventSystem>& r) { return !r || r.Get() == this; });
     v.push_back(Ref<EventSystem>(*this));
 }
 
 void EventSystem::OnDisable() {
-    std::erase_if(S().systems, [this](const Ref<EventSystem>& r) { return !r || r.Get() == this; });
+    std::erase_if(TheState().systems, [this](const Ref<EventSystem>& r) { return !r || r.Get() == this; });
     _pointers.clear();
     _mouseDown = false;
 }
@@ -86,7 +87,7 @@ void EventSystem::OnDisable() {
 Object* EventSystem::ObjectUnder(glm::vec2 p) const {
     RaycastResult hit = CanvasSystem::Raycast(p);
     if (hit.object) return hit.object;
-    if (auto& w = S().worldRaycaster) return w(p);
+    if (auto& w = TheState().worldRaycaster) return w(p);
     return nullptr;
 }
 

@@ -11,7 +11,8 @@ struct JoystickScript {
     bool on = false;
     glm::vec2 direction{0.f};
 };
-JoystickScript& Scripted() { return Statics::Get<JoystickScript>(); }
+Static<JoystickScript> g_state;
+JoystickScript& TheState() { return g_state.Get(); }
 
 glm::vec2 ClampLength(glm::vec2 v) {
     float len = glm::length(v);
@@ -30,14 +31,14 @@ void Joystick::Reflect(TypeBuilder<Joystick>& t) {
 
 void Joystick::Script(glm::vec2 direction) {
     Input::EnsureLatched();
-    Scripted().on = true;
-    Scripted().direction = ClampLength(direction);
+    TheState().on = true;
+    TheState().direction = ClampLength(direction);
 }
-void Joystick::Release() { Scripted() = {}; }
-bool Joystick::scripted() { return Scripted().on; }
+void Joystick::Release() { TheState() = {}; }
+bool Joystick::scripted() { return TheState().on; }
 
 glm::vec2 Joystick::Direction() const {
-    if (Scripted().on) return Scripted().direction;
+    if (TheState().on) return TheState().direction;
     if (_pressed || !keyboard) return _input;
     glm::vec2 k(0.f);
     if (Input::GetKey("d") || Input::GetKey("right")) k.x += 1.f;

@@ -31,12 +31,13 @@ protected:
         object().world().Destroy(object());
     }
 
-    static engine::Ref<T>& Slot() { return engine::Statics::Get<State>().instance; }
+    static engine::Ref<T>& Slot() { return s_state.Get().instance; }
 
 private:
     struct State {
         engine::Ref<T> instance;
     };
+    static inline engine::Static<State> s_state;
 };
 
 }  // namespace hospital

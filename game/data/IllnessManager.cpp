@@ -12,13 +12,14 @@ struct State {
     std::shared_ptr<Illness> afterTransfer =
         std::make_shared<Illness>(IllnessName::Stomachache, IllnessType::Pain, "BasicTreatment", "");
 };
-State& S() { return engine::Statics::Get<State>(); }
+engine::Static<State> g_state;
+State& TheState() { return g_state.Get(); }
 }  // namespace
 
-IllnessManager::List& IllnessManager::Basic() { return S().basic; }
-IllnessManager::List& IllnessManager::ER() { return S().er; }
-IllnessManager::List& IllnessManager::Surgery() { return S().surgery; }
-const std::shared_ptr<Illness>& IllnessManager::Dead() { return S().dead; }
-const std::shared_ptr<Illness>& IllnessManager::AfterTransfer() { return S().afterTransfer; }
+IllnessManager::List& IllnessManager::Basic() { return TheState().basic; }
+IllnessManager::List& IllnessManager::ER() { return TheState().er; }
+IllnessManager::List& IllnessManager::Surgery() { return TheState().surgery; }
+const std::shared_ptr<Illness>& IllnessManager::Dead() { return TheState().dead; }
+const std::shared_ptr<Illness>& IllnessManager::AfterTransfer() { return TheState().afterTransfer; }
 
 }  // namespace hospital

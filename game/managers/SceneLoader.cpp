@@ -13,6 +13,8 @@ namespace {
 struct State {
     engine::Ref<SceneLoader> instance;
 };
+engine::Static<State> g_state;
+State& TheState() { return g_state.Get(); }
 
 // Clears the busy flag however the routine ends (finished, stopped or its host destroyed).
 struct BusyGuard {
@@ -24,10 +26,10 @@ struct BusyGuard {
 
 void SceneLoader::Reflect(engine::TypeBuilder<SceneLoader>& t) { t.Method("ChangeLevel", &SceneLoader::ChangeLevel); }
 
-SceneLoader* SceneLoader::Instance() { return engine::Statics::Get<State>().instance.Get(); }
+SceneLoader* SceneLoader::Instance() { return TheState().instance.Get(); }
 
 void SceneLoader::Awake() {
-    auto& slot = engine::Statics::Get<State>().instance;
+    auto& slot = TheState().instance;
     if (slot && slot.Get() != this) {
         object().world().Destroy(object());
         return;

@@ -10,6 +10,8 @@ namespace {
 struct State {
     engine::Ref<UniversalCanvas> instance;
 };
+engine::Static<State> g_state;
+State& TheState() { return g_state.Get(); }
 }  // namespace
 
 void UniversalCanvas::Reflect(engine::TypeBuilder<UniversalCanvas>& t) {
@@ -18,10 +20,10 @@ void UniversalCanvas::Reflect(engine::TypeBuilder<UniversalCanvas>& t) {
         .Method("DoTransitionOut", &UniversalCanvas::DoTransitionOut);
 }
 
-UniversalCanvas* UniversalCanvas::Instance() { return engine::Statics::Get<State>().instance.Get(); }
+UniversalCanvas* UniversalCanvas::Instance() { return TheState().instance.Get(); }
 
 void UniversalCanvas::Awake() {
-    auto& slot = engine::Statics::Get<State>().instance;
+    auto& slot = TheState().instance;
     if (slot && slot.Get() != this) {
         object().world().Destroy(object());
         return;

@@ -17,7 +17,8 @@ struct State {
     bool reportedMissing = false;
 };
 
-State& S() { return engine::Statics::Get<State>(); }
+engine::Static<State> g_state;
+State& TheState() { return g_state.Get(); }
 
 // The fields that hold keys of outside services.
 constexpr std::pair<const char*, std::string BuildSetting::*> kKeyFields[] = {
@@ -87,7 +88,7 @@ void BuildSetting::Reflect(engine::TypeBuilder<BuildSetting>& t) {
 }
 
 BuildSetting* BuildSetting::singleton() {
-    State& s = S();
+    State& s = TheState();
     if (s.instance) return s.instance;
     engine::TypeRegistry::Register<BuildSetting>();
     if (!engine::Resources::Exists(kResourcePath) ||
@@ -162,7 +163,7 @@ engine::Asset* BuildSetting::PartnerLogo() {
 bool BuildSetting::IS_DEV() { return Read(&BuildSetting::_dev); }
 
 bool BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE() {
-    BuildSetting* s = S().instance;
+    BuildSetting* s = TheState().instance;
     return s && s->_isOnDebugLogAtReleaseMode;
 }
 

@@ -39,12 +39,13 @@ struct State {
     std::unordered_map<std::type_index, OrderedIndex<std::string>> byKey;
 };
 
-State& S() { return engine::Statics::Get<State>(); }
+engine::Static<State> g_state;
+State& TheState() { return g_state.Get(); }
 
 }  // namespace
 
-bool DataBase::Initialized() { return S().initialized; }
-void DataBase::SetInitialized() { S().initialized = true; }
+bool DataBase::Initialized() { return TheState().initialized; }
+void DataBase::SetInitialized() { TheState().initialized = true; }
 
 std::string_view DataBase::SimpleName(std::string_view fullName) {
     auto dot = fullName.rfind('.');
@@ -71,7 +72,7 @@ void DataBase::ParseRows(std::type_index type, std::string_view typeName, std::s
     const engine::JsonNode& header = items[0];
     const bool hasId = header.Find("id") != nullptr;
     const bool hasKey = header.Find("key") != nullptr;
-    State& s = S();
+    State& s = TheState();
     OrderedIndex<int>* ids = hasId ? &s.byId[type] : nullptr;
     OrderedIndex<std::string>* keys = hasKey ? &s.byKey[type] : nullptr;
 
@@ -93,20 +94,20 @@ void DataBase::ParseRows(std::type_index type, std::string_view typeName, std::s
 }
 
 Data* DataBase::FindByKey(std::type_index type, std::string_view key) {
-    State& s = S();
+    State& s = TheState();
     auto it = s.byKey.find(type);
     return it == s.byKey.end() ? nullptr : it->second.Find(std::string(key));
 }
 
 Data* DataBase::FindById(std::type_index type, int id) {
-    State& s = S();
+    State& s = TheState();
     auto it = s.byId.find(type);
     return it == s.byId.end() ? nullptr : it->second.Find(id);
 }
 
 std::vector<int> DataBase::Ids(std::type_index type) {
     std::vector<int> out;
-    State& s = S();
+    State& s = TheState();
     if (auto it = s.byId.find(type); it != s.byId.end())
         for (const auto& e : it->second.entries) out.push_back(e.first);
     return out;
@@ -114,7 +115,7 @@ std::vector<int> DataBase::Ids(std::type_index type) {
 
 std::vector<std::string> DataBase::Keys(std::type_index type) {
     std::vector<std::string> out;
-    State& s = S();
+    State& s = TheState();
     if (auto it = s.byKey.find(type); it != s.byKey.end())
         for (const auto& e : it->second.entries) out.push_back(e.first);
     return out;
@@ -122,7 +123,7 @@ std::vector<std::string> DataBase::Keys(std::type_index type) {
 
 std::vector<Data*> DataBase::Values(std::type_index type, TYPE_BY by) {
     std::vector<Data*> out;
-    State& s = S();
+    State& s = TheState();
     if (by == TYPE_BY::ID) {
         if (auto it = s.byId.find(type); it != s.byId.end())
             for (const auto& e : it->second.entries) out.push_back(e.second.get());

@@ -22,7 +22,8 @@ struct State {
     std::string staticVersionsText;
 };
 
-State& S() { return engine::Statics::Get<State>(); }
+engine::Static<State> g_state;
+State& TheState() { return g_state.Get(); }
 
 constexpr const char* kVersionsPath = "text/statics/versions";
 
@@ -42,13 +43,13 @@ int VersionOf(const engine::JsonNode& member) {
 
 }  // namespace
 
-Helper* Helper::singleton() { return S().singleton.get(); }
+Helper* Helper::singleton() { return TheState().singleton.get(); }
 
-std::string Helper::staticVersions() { return S().staticVersionsText; }
+std::string Helper::staticVersions() { return TheState().staticVersionsText; }
 
 std::string Helper::URL() { return BuildSetting::FIREBASE_URL() + SEP + BuildSetting::CODE(); }
 
-void Helper::Init(std::shared_ptr<IParser> parser) { S().singleton.reset(new Helper(std::move(parser))); }
+void Helper::Init(std::shared_ptr<IParser> parser) { TheState().singleton.reset(new Helper(std::move(parser))); }
 
 void Helper::Load(LoadingListener callback) {
     Helper* helper = singleton();
@@ -66,7 +67,7 @@ bool Helper::IsPlainName(std::string_view name) {
 }
 
 void Helper::KeepVersions(const engine::JsonNode& versions, std::string_view) {
-    State& s = S();
+    State& s = TheState();
     s.staticVersionSet = versions;
     // Written back with each version as it was written.
     std::string out = "{";

@@ -25,8 +25,12 @@ struct Loggers {
     Util::LogClassPrinter rewarded{"AdsHelper.RewardedVideo", "ff8c00"};
 };
 
-BannerState& Banner() { return engine::Statics::Get<BannerState>(); }
-Loggers& Log() { return engine::Statics::Get<Loggers>(); }
+struct AdsState {
+    BannerState banner;
+    Loggers log;
+};
+engine::Static<AdsState> g_state;
+AdsState& TheState() { return g_state.Get(); }
 
 void Record(const char* call, Json args = Json::object()) {
     engine::services::CallLog::Append(AdsHelper::kService, call, std::move(args));
@@ -37,7 +41,7 @@ void Record(const char* call, Json args = Json::object()) {
 // ---- Banner ----
 
 void AdsHelper::Banner::Load(EBannerPosition position) {
-    BannerState& s = Ads::Banner();
+    BannerState& s = TheState().banner;
     if (s.loaded) return;
     s.loaded = true;
     s.position = position;
@@ -45,7 +49,7 @@ void AdsHelper::Banner::Load(EBannerPosition position) {
 }
 
 void AdsHelper::Banner::Show() {
-    BannerState& s = Ads::Banner();
+    BannerState& s = TheState().banner;
     if (!s.loaded) {
         engine::Log::Error("[AdsHelper_Banner.Show] 초기화 되지 않았습니다. 초기화를 먼저 진행하세요.");
         return;
@@ -55,18 +59,18 @@ void AdsHelper::Banner::Show() {
 }
 
 void AdsHelper::Banner::Hide() {
-    BannerState& s = Ads::Banner();
+    BannerState& s = TheState().banner;
     if (!s.visible) return;
     s.visible = false;
     Record("Banner.Hide");
 }
 
-bool AdsHelper::Banner::IsLoaded() { return Ads::Banner().loaded; }
-void AdsHelper::Banner::SetIsLoaded(bool on) { Ads::Banner().loaded = on; }
-bool AdsHelper::Banner::IsVisibled() { return Ads::Banner().visible; }
-void AdsHelper::Banner::SetIsVisibled(bool on) { Ads::Banner().visible = on; }
-EBannerPosition AdsHelper::Banner::BannerPositionEnum() { return Ads::Banner().position; }
-void AdsHelper::Banner::SetBannerPositionEnum(EBannerPosition position) { Ads::Banner().position = position; }
+bool AdsHelper::Banner::IsLoaded() { return TheState().banner.loaded; }
+void AdsHelper::Banner::SetIsLoaded(bool on) { TheState().banner.loaded = on; }
+bool AdsHelper::Banner::IsVisibled() { return TheState().banner.visible; }
+void AdsHelper::Banner::SetIsVisibled(bool on) { TheState().banner.visible = on; }
+EBannerPosition AdsHelper::Banner::BannerPositionEnum() { return TheState().banner.position; }
+void AdsHelper::Banner::SetBannerPositionEnum(EBannerPosition position) { TheState().banner.position = position; }
 
 // ---- Interstitial ----
 
@@ -81,7 +85,7 @@ bool AdsHelper::Interstitial::IsFirstWatching() { return engine::Prefs::HasKey(K
 
 void AdsHelper::Interstitial::Show(EInterstitialPlacement placement, engine::Delegate<void()> done) {
     const std::string name = engine::EnumName(placement);
-    auto& log = Log().interstitial.GetFuncPrinter("Show");
+    auto& log = TheState().log.interstitial.GetFuncPrinter("Show");
     log.Begin("placement: " + name);
     if (!engine::Prefs::HasKey(KEY_FIRST_WATCHING)) engine::Prefs::SetInt(KEY_FIRST_WATCHING, 1);
     if (HasNoAds() || IsOnSkippedCheat()) {
@@ -108,7 +112,7 @@ void AdsHelper::RewardedVideo::SetIsOnSkippedCheat(bool on) { engine::Prefs::Set
 
 void AdsHelper::RewardedVideo::Show(ERewardedPlacement placement, engine::Delegate<void(bool)> done) {
     const std::string name = engine::EnumName(placement);
-    auto& log = Log().rewarded.GetFuncPrinter("Show");
+    auto& log = TheState().log.rewarded.GetFuncPrinter("Show");
     if (placement == ERewardedPlacement::Unknown) engine::Log::Error("placement is unknown.");
     log.Begin("placement: " + name);
     if (IsOnSkippedCheat()) {

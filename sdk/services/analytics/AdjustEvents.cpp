@@ -12,6 +12,8 @@ struct State {
     engine::Ref<AdjustEvents> instance;
     bool reportedMissing = false;
 };
+engine::Static<State> g_state;
+State& TheState() { return g_state.Get(); }
 
 }  // namespace
 
@@ -62,7 +64,7 @@ void AdjustEvents::Reflect(engine::TypeBuilder<AdjustEvents>& t) {
 }
 
 AdjustEvents* AdjustEvents::singleton() {
-    State& s = engine::Statics::Get<State>();
+    State& s = TheState();
     if (AdjustEvents* loaded = s.instance.Get()) return loaded;
     engine::TypeRegistry::Register<AdjustEvents>();
     if (engine::Resources::Exists(kResourcePath)) s.instance = engine::Resources::Load<AdjustEvents>(kResourcePath);

@@ -25,11 +25,12 @@ struct AppState {
     bool isWaitingUMPProc = false;
 };
 
-AppState& S() { return engine::Statics::Get<AppState>(); }
+engine::Static<AppState> g_state;
+AppState& TheState() { return g_state.Get(); }
 
 // The routine host, or nullptr with the error line of the call that needed it.
 App* Host(const char* func) {
-    App* app = S().singleton.Get();
+    App* app = TheState().singleton.Get();
     if (!app)
         engine::Log::Error(std::string("[Halvern.App.") + func +
                            "] no app object exists yet: routines cannot run on it");
@@ -38,10 +39,10 @@ App* Host(const char* func) {
 
 }  // namespace
 
-App* App::singleton() { return S().singleton.Get(); }
+App* App::singleton() { return TheState().singleton.Get(); }
 
 engine::SystemLanguage App::Language() {
-    AppState& s = S();
+    AppState& s = TheState();
     if (s.language == kUnknownLanguage) {
         const int stored = engine::Prefs::GetInt(kLanguageKey, DEFAULT_LAN);
         s.language = stored >= 0 && stored <= kUnknownLanguage ? stored : DEFAULT_LAN;
@@ -53,7 +54,7 @@ void App::SetLanguage(engine::SystemLanguage value) {
     // Compared with the language in use, so a value equal to the stored one writes nothing even
     // before the first read.
     if (Language() == value) return;
-    S().language = static_cast<int>(value);
+    TheState().language = static_cast<int>(value);
     engine::Prefs::SetInt(kLanguageKey, static_cast<int>(value));
     SetIsChangedLanguage(true);
 }
@@ -66,17 +67,17 @@ bool App::IsInitialized() {
     return app && app->_isInitialized;
 }
 
-bool App::IsInitedFirebase() { return S().isInitedFirebase.load(); }
-void App::SetIsInitedFirebase(bool value) { S().isInitedFirebase.store(value); }
-bool App::IsWaitingUMPProc() { return S().isWaitingUMPProc; }
-void App::SetIsWaitingUMPProc(bool value) { S().isWaitingUMPProc = value; }
+bool App::IsInitedFirebase() { return TheState().isInitedFirebase.load(); }
+void App::SetIsInitedFirebase(bool value) { TheState().isInitedFirebase.store(value); }
+bool App::IsWaitingUMPProc() { return TheState().isWaitingUMPProc; }
+void App::SetIsWaitingUMPProc(bool value) { TheState().isWaitingUMPProc = value; }
 
-void App::AddOnChangedRemoteConfig(engine::Delegate<void()> handler) { S().onChangedRemoteConfig.Add(std::move(handler)); }
+void App::AddOnChangedRemoteConfig(engine::Delegate<void()> handler) { TheState().onChangedRemoteConfig.Add(std::move(handler)); }
 void App::RemoveOnChangedRemoteConfig(const engine::Delegate<void()>& handler) {
-    S().onChangedRemoteConfig.Remove(handler);
+    TheState().onChangedRemoteConfig.Remove(handler);
 }
 void App::RaiseOnChangedRemoteConfig() {
-    auto& e = S().onChangedRemoteConfig;
+    auto& e = TheState().onChangedRemoteConfig;
     if (!e.Empty()) e.Invoke();
 }
 
@@ -154,7 +155,7 @@ void App::SetResolution(int resShort) {
 
 bool App::ClaimSingleton() {
     _isInitialized = false;
-    AppState& s = S();
+    AppState& s = TheState();
     App* current = s.singleton.Get();
     if (!current) {
         s.singleton = this;

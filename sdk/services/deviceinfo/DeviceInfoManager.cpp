@@ -50,7 +50,8 @@ struct State {
     }
 };
 
-State& S() { return engine::Statics::Get<State>(); }
+engine::Static<State> g_state;
+State& TheState() { return g_state.Get(); }
 
 // Needs no engine statics, so the worker may call it.
 void Save(Shared& s) {
@@ -116,14 +117,14 @@ void FetchCountryCodeFromApi(std::shared_ptr<Shared> shared, std::shared_ptr<eng
 
 template <class T>
 T Read(T DeviceInfoManager::DeviceInfoData::*field) {
-    Shared& s = *S().shared;
+    Shared& s = *TheState().shared;
     std::lock_guard lock(s.mutex);
     return s.values.*field;
 }
 
 }  // namespace
 
-const std::string& DeviceInfoManager::FilePath() { return S().shared->path; }
+const std::string& DeviceInfoManager::FilePath() { return TheState().shared->path; }
 
 std::string DeviceInfoManager::CountryCode() { return Read(&DeviceInfoData::countryCode); }
 std::string DeviceInfoManager::UserAcquisitionChannel() { return Read(&DeviceInfoData::userAcquisitionChannel); }
@@ -133,7 +134,7 @@ std::string DeviceInfoManager::BuildVersion() { return Read(&DeviceInfoData::bui
 
 void DeviceInfoManager::Initialize(std::function<void()> onInitialized) {
     {
-        Shared& s = *S().shared;
+        Shared& s = *TheState().shared;
         std::lock_guard lock(s.mutex);
         s.onInitialized = std::move(onInitialized);
     }
@@ -143,7 +144,7 @@ void DeviceInfoManager::Initialize(std::function<void()> onInitialized) {
 }
 
 void DeviceInfoManager::LoadInfo() {
-    Shared& s = *S().shared;
+    Shared& s = *TheState().shared;
     if (!engine::Files::Exists(s.path)) return;
     std::string error;
     DeviceInfoData data;
@@ -165,7 +166,7 @@ void DeviceInfoManager::LoadInfo() {
 }
 
 void DeviceInfoManager::InitializeValues() {
-    Shared& s = *S().shared;
+    Shared& s = *TheState().shared;
     std::string country;
     {
         std::lock_guard lock(s.mutex);
@@ -173,7 +174,7 @@ void DeviceInfoManager::InitializeValues() {
     }
     const bool fetched = !(country.empty() || country == kUnknown);
     if (!fetched) {
-        std::weak_ptr<Shared> weak = S().shared;
+        std::weak_ptr<Shared> weak = TheState().shared;
         StartFetchCountryCodeThread([weak] {
             if (auto shared = weak.lock()) Check(*shared);
         });
@@ -190,10 +191,10 @@ void DeviceInfoManager::InitializeValues() {
     if (fetched) CheckInitializationCompletion();
 }
 
-void DeviceInfoManager::SaveInfo() { Save(*S().shared); }
+void DeviceInfoManager::SaveInfo() { Save(*TheState().shared); }
 
 void DeviceInfoManager::SetUserAcquisitionChannel(const std::string& channel) {
-    Shared& s = *S().shared;
+    Shared& s = *TheState().shared;
     {
         std::lock_guard lock(s.mutex);
         const std::string& stored = s.values.userAcquisitionChannel;
@@ -203,10 +204,10 @@ void DeviceInfoManager::SetUserAcquisitionChannel(const std::string& channel) {
     SaveInfo();
 }
 
-void DeviceInfoManager::CheckInitializationCompletion() { Check(*S().shared); }
+void DeviceInfoManager::CheckInitializationCompletion() { Check(*TheState().shared); }
 
 void DeviceInfoManager::StartFetchCountryCodeThread(std::function<void()> onCountryCodeFetched) {
-    State& st = S();
+    State& st = TheState();
     // One lookup at a time; a second start waits for the first to end.
     if (st.worker.joinable()) st.worker.join();
     std::shared_ptr<engine::WebRequest> request;
@@ -218,13 +219,13 @@ void DeviceInfoManager::StartFetchCountryCodeThread(std::function<void()> onCoun
 }
 
 void DeviceInfoManager::SetCountryLookup(std::string address, double timeoutSeconds) {
-    State& st = S();
+    State& st = TheState();
     while (!address.empty() && address.back() == '/') address.pop_back();
     st.address = std::move(address);
     st.timeout = timeoutSeconds > 0 ? timeoutSeconds : kDefaultLookupTimeoutSeconds;
 }
 
-std::string DeviceInfoManager::CountryLookupAddress() { return S().address; }
+std::string DeviceInfoManager::CountryLookupAddress() { return TheState().address; }
 
 bool DeviceInfoManager::IsCountryCode(const std::string& text) {
     auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };

@@ -20,10 +20,11 @@ struct State {
     std::chrono::sys_days lastCheckedDate{};
 };
 
-State& Raw() { return engine::Statics::Get<State>(); }
+engine::Static<State> g_state;
 
-State& S() {
-    State& s = Raw();
+// Loaded (and the installation date stamped) on first use.
+State& TheState() {
+    State& s = g_state.Get();
     if (!s.ready) {
         s.ready = true;
         DeviceInstallationInfo::LoadInfo();
@@ -56,13 +57,13 @@ bool Parse(const std::string& text, LocalDateTime& date, std::vector<std::string
 
 }  // namespace
 
-const std::string& DeviceInstallationInfo::FilePath() { return S().path; }
-LocalDateTime DeviceInstallationInfo::InstallationDate() { return S().installationDate; }
-std::vector<std::string> DeviceInstallationInfo::AccessedDates() { return S().accessedDates; }
+const std::string& DeviceInstallationInfo::FilePath() { return TheState().path; }
+LocalDateTime DeviceInstallationInfo::InstallationDate() { return TheState().installationDate; }
+std::vector<std::string> DeviceInstallationInfo::AccessedDates() { return TheState().accessedDates; }
 LocalDateTime DeviceInstallationInfo::Now() { return LocalDateTime::Now(); }
 
 void DeviceInstallationInfo::RecordAccessDate() {
-    State& s = S();
+    State& s = TheState();
     const std::string today = Now().ToDateText();
     if (std::find(s.accessedDates.begin(), s.accessedDates.end(), today) != s.accessedDates.end()) return;
     s.accessedDates.push_back(today);
@@ -70,7 +71,7 @@ void DeviceInstallationInfo::RecordAccessDate() {
 }
 
 int DeviceInstallationInfo::GetDaysSinceInstallation() {
-    State& s = S();
+    State& s = TheState();
     const std::chrono::sys_days today = Now().Date();
     if (today > s.lastCheckedDate) {
         s.lastCheckedDate = today;
@@ -80,12 +81,12 @@ int DeviceInstallationInfo::GetDaysSinceInstallation() {
 }
 
 int DeviceInstallationInfo::GetActiveDaysCount() {
-    const auto n = static_cast<int>(S().accessedDates.size());
+    const auto n = static_cast<int>(TheState().accessedDates.size());
     return n > 0 ? n - 1 : 0;
 }
 
 void DeviceInstallationInfo::LoadInfo() {
-    State& s = Raw();
+    State& s = g_state.Get();
     if (!engine::Files::Exists(s.path)) return;
     std::string error;
     LocalDateTime date;
@@ -107,7 +108,7 @@ void DeviceInstallationInfo::LoadInfo() {
 }
 
 void DeviceInstallationInfo::SaveInfo() {
-    State& s = Raw();
+    State& s = g_state.Get();
     DeviceInfoData data;
     data.installationDate = s.installationDate.ToRoundTrip();
     data.accessedDates = s.accessedDates;

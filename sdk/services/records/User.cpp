@@ -25,10 +25,11 @@ struct UserState {
     LocalDateTime lastAdTime = LocalDateTime::Now();
 };
 
-UserState& S() { return engine::Statics::Get<UserState>(); }
+engine::Static<UserState> g_state;
+UserState& TheState() { return g_state.Get(); }
 
 User::UserData& Data() {
-    UserState& s = S();
+    UserState& s = TheState();
     if (!s.data) User::Init();
     return *s.data;
 }
@@ -36,7 +37,7 @@ User::UserData& Data() {
 template <class T>
 void Store(T User::UserData::*field, T value) {
     Data().*field = std::move(value);
-    S().dirty = true;
+    TheState().dirty = true;
 }
 
 int DayOfMonth() { return static_cast<int>(static_cast<unsigned>(std::chrono::year_month_day(LocalDateTime::Now().Date()).day())); }
@@ -159,15 +160,15 @@ void User::UserData::InitCPBannerInfo() {
 // ---- User --------------------------------------------------------------------------------
 
 void User::Init() {
-    UserState& s = S();
+    UserState& s = TheState();
     if (!s.data) s.data = UserData::LoadFromLocal();
     if (!s.bigCoinDirty) s.bigCoin = LoadBigCoin();
 }
 
-bool User::IsInitialize() { return S().data.has_value(); }
+bool User::IsInitialize() { return TheState().data.has_value(); }
 
 void User::Save() {
-    UserState& s = S();
+    UserState& s = TheState();
     if (!s.dirty || !s.data) {
         s.dirty = false;
         return;
@@ -179,7 +180,7 @@ void User::Save() {
     s.bigCoinDirty = s.bigCoinDirty && !ok;
 }
 
-bool User::IsDirty() { return S().dirty; }
+bool User::IsDirty() { return TheState().dirty; }
 
 int User::Stage() { return Data().stage; }
 void User::SetStage(int v) { Store(&UserData::stage, v); }
@@ -213,16 +214,16 @@ void User::SetIsRewardShown(bool v) { Store(&UserData::is_reward_shown, v); }
 int User::Coin() { return Data().coin; }
 void User::SetCoin(int v) {
     Store(&UserData::coin, v < 0 ? 0 : v);
-    S().onChangedCoin.Invoke(Data().coin);
+    TheState().onChangedCoin.Invoke(Data().coin);
 }
 
 mpz_class User::BigCoin() {
     Data();
-    return S().bigCoin;
+    return TheState().bigCoin;
 }
 void User::SetBigCoin(const mpz_class& v) {
     Data();
-    UserState& s = S();
+    UserState& s = TheState();
     s.bigCoin = v < 0 ? mpz_class(0) : v;
     s.dirty = true;
     s.bigCoinDirty = true;
@@ -238,7 +239,7 @@ bool User::NoAds() { return Data().no_ads; }
 void User::SetNoAds(bool v) {
     if (Data().no_ads == v) return;
     Store(&UserData::no_ads, v);
-    S().refreshNoAds.Invoke();
+    TheState().refreshNoAds.Invoke();
 }
 
 bool User::IsOnOpenAppAds() { return Data().isOnOpenAppAds; }
@@ -246,10 +247,10 @@ void User::SetIsOnOpenAppAds(bool v) {
     if (Data().isOnOpenAppAds != v) Store(&UserData::isOnOpenAppAds, v);
 }
 
-int User::LastLoseCoin() { return S().lastLoseCoin; }
-void User::SetLastLoseCoin(int v) { S().lastLoseCoin = v; }
-LocalDateTime User::LastAdTime() { return S().lastAdTime; }
-void User::SetLastAdTime(LocalDateTime v) { S().lastAdTime = v; }
+int User::LastLoseCoin() { return TheState().lastLoseCoin; }
+void User::SetLastLoseCoin(int v) { TheState().lastLoseCoin = v; }
+LocalDateTime User::LastAdTime() { return TheState().lastAdTime; }
+void User::SetLastAdTime(LocalDateTime v) { TheState().lastAdTime = v; }
 
 int User::GetSkinCnt(int skinID) {
     const auto& list = Data().skin_piece_cnt;
@@ -266,21 +267,21 @@ bool User::IsSkinUnlocked(int skinID) {
 
 void User::IncreaseSkinCnt(int skinID, int val) {
     auto& list = Data().skin_piece_cnt;
-    S().dirty = true;
+    TheState().dirty = true;
     if (skinID < 0) return;
     Grow(list, skinID);
     list[static_cast<std::size_t>(skinID)] += val;
 }
 void User::SetSkinFound(int skinID) {
     auto& list = Data().skin_find;
-    S().dirty = true;
+    TheState().dirty = true;
     if (skinID < 0) return;
     Grow(list, skinID);
     list[static_cast<std::size_t>(skinID)] = true;
 }
 void User::SetSkinUnlocked(int skinID) {
     auto& list = Data().skin_unlock;
-    S().dirty = true;
+    TheState().dirty = true;
     if (skinID < 0) return;
     Grow(list, skinID);
     list[static_cast<std::size_t>(skinID)] = true;
@@ -288,7 +289,7 @@ void User::SetSkinUnlocked(int skinID) {
 void User::SetSkinUnlockedAll() {
     auto& list = Data().skin_unlock;
     std::fill(list.begin(), list.end(), true);
-    S().dirty = true;
+    TheState().dirty = true;
 }
 
 int User::GetBannerCount(int bannerID) {
@@ -304,7 +305,7 @@ int User::GetDailyBannerCount(int bannerID) {
     if (d.banner_daily_time[i] != today) {
         d.banner_daily_cnt[i] = 0;
         d.banner_daily_time[i] = today;
-        S().dirty = true;
+        TheState().dirty = true;
     }
     return d.banner_daily_cnt[i];
 }
@@ -320,11 +321,11 @@ void User::IncreaseBannerCount(int bannerID) {
         d.banner_daily_time[i] = today;
     }
     d.banner_daily_cnt[i] += 1;
-    S().dirty = true;
+    TheState().dirty = true;
 }
 
-engine::Event<int>& User::OnChangedCoinEvent() { return S().onChangedCoin; }
-engine::Event<mpz_class>& User::OnChangeBigCoinEvent() { return S().onChangeBigCoin; }
-engine::Event<>& User::RefreshNoAds() { return S().refreshNoAds; }
+engine::Event<int>& User::OnChangedCoinEvent() { return TheState().onChangedCoin; }
+engine::Event<mpz_class>& User::OnChangeBigCoinEvent() { return TheState().onChangeBigCoin; }
+engine::Event<>& User::RefreshNoAds() { return TheState().refreshNoAds; }
 
 }  // namespace Halvern::Core

@@ -14,10 +14,12 @@ namespace {
 struct FileState {
     std::string path = engine::Paths::Combine(engine::Paths::PersistentDataPath(), SessionFileManager::FileName);
 };
+engine::Static<FileState> g_state;
+FileState& TheState() { return g_state.Get(); }
 
 }  // namespace
 
-const std::string& SessionFileManager::FilePath() { return engine::Statics::Get<FileState>().path; }
+const std::string& SessionFileManager::FilePath() { return TheState().path; }
 
 std::optional<SessionData> SessionFileManager::LoadSessionData() { return LoadSessionDataAt(FilePath()); }
 

@@ -15,7 +15,8 @@ struct TrackerState {
     std::unique_ptr<SessionTimeTracker> instance;
 };
 
-TrackerState& S() { return engine::Statics::Get<TrackerState>(); }
+engine::Static<TrackerState> g_state;
+TrackerState& TheState() { return g_state.Get(); }
 
 }  // namespace
 
@@ -41,19 +42,19 @@ SessionTimeTracker::~SessionTimeTracker() {
 }
 
 void SessionTimeTracker::Initialize(std::shared_ptr<TickSource> ticks) {
-    TrackerState& s = S();
+    TrackerState& s = TheState();
     std::lock_guard lock(s.LockObj);
     if (!s.instance) s.instance.reset(new SessionTimeTracker(std::move(ticks)));
 }
 
 bool SessionTimeTracker::IsInitialized() {
-    TrackerState& s = S();
+    TrackerState& s = TheState();
     std::lock_guard lock(s.LockObj);
     return s.instance != nullptr;
 }
 
 SessionTimeTracker& SessionTimeTracker::Instance() {
-    TrackerState& s = S();
+    TrackerState& s = TheState();
     std::lock_guard lock(s.LockObj);
     if (!s.instance) throw std::logic_error("SessionTimeTracker instance has not been initialized.");
     return *s.instance;
