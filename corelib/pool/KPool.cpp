@@ -19,7 +19,8 @@ struct KPoolState {
     std::deque<std::shared_ptr<KPool::TemplatePool>> prewarmQueue;
 };
 
-KPoolState& State() { return engine::Statics::Get<KPoolState>(); }
+engine::Static<KPoolState> g_state;
+KPoolState& TheState() { return g_state.Get(); }
 
 const KUpdate::Action& PrewarmStep() {
     static const KUpdate::Action step(&KPool::Prewarm);
@@ -30,7 +31,7 @@ bool Gone(const engine::Ref<engine::Object>& o) { return !o || o->IsDestroying()
 
 // Taken copies of this pool that someone else destroyed no longer count.
 void SweepTaken(KPool::TemplatePool& pool) {
-    auto& use = State().useMap;
+    auto& use = TheState().useMap;
     for (auto it = use.begin(); it != use.end();) {
         if (it->second->poolId == pool.poolId && Gone(it->second->go)) {
             --pool.instCount;
@@ -82,7 +83,7 @@ std::shared_ptr<KPool::TemplateInst> KPool::TemplatePool::Take(engine::Transform
     std::shared_ptr<TemplateInst> inst = queue.front();
     queue.pop_front();
     engine::Object& go = *inst->go;
-    State().useMap[go.InstanceId()] = inst;
+    TheState().useMap[go.InstanceId()] = inst;
     if (policy->autoParent) go.transform().SetParent(newParent, false);
     if (policy->autoActive) go.SetActive(true);
     if (IKPoolHandler* h = inst->liveHandler()) h->OnGet();
@@ -103,7 +104,7 @@ void KPool::TemplatePool::Return(const std::shared_ptr<TemplateInst>& inst) {
 }
 
 std::shared_ptr<KPool::TemplateInst> KPool::TakeInst(const std::string& poolId, engine::Transform* parent) {
-    auto& map = State().poolMap;
+    auto& map = TheState().poolMap;
     auto it = map.find(poolId);
     if (it == map.end()) return nullptr;
     const std::shared_ptr<TemplatePool> pool = it->second;
@@ -117,7 +118,7 @@ engine::Object* KPool::Get(const std::string& poolId, engine::Transform* parent)
 
 bool KPool::Return(engine::Object* object) {
     if (!object) return false;
-    KPoolState& s = State();
+    KPoolState& s = TheState();
     auto it = s.useMap.find(object->InstanceId());
     if (it == s.useMap.end()) return false;
     const std::shared_ptr<TemplateInst> inst = it->second;
@@ -130,7 +131,7 @@ bool KPool::Return(engine::Object* object) {
 }
 
 void KPool::CreateTemplatePool(engine::Object& templateObject, std::shared_ptr<KPoolPolicy> policy) {
-    KPoolState& s = State();
+    KPoolState& s = TheState();
     const std::string& id = templateObject.name();
     if (s.poolMap.count(id)) {
         engine::Log::Warning("PoolId existed: " + id);
@@ -148,7 +149,7 @@ void KPool::CreateTemplatePool(engine::Object& templateObject, std::shared_ptr<K
 }
 
 void KPool::DestroyTemplatePool(const std::string& poolId) {
-    KPoolState& s = State();
+    KPoolState& s = TheState();
     auto it = s.poolMap.find(poolId);
     if (it == s.poolMap.end()) return;
     const std::shared_ptr<TemplatePool> pool = it->second;
@@ -170,18 +171,18 @@ void KPool::DestroyTemplatePool(const std::string& poolId) {
 }
 
 const KPool::TemplatePool* KPool::FindPool(const std::string& poolId) {
-    auto& map = State().poolMap;
+    auto& map = TheState().poolMap;
     auto it = map.find(poolId);
     if (it == map.end()) return nullptr;
     SweepTaken(*it->second);
     return it->second.get();
 }
 
-std::size_t KPool::TakenCount() { return State().useMap.size(); }
-std::size_t KPool::PrewarmQueueLength() { return State().prewarmQueue.size(); }
+std::size_t KPool::TakenCount() { return TheState().useMap.size(); }
+std::size_t KPool::PrewarmQueueLength() { return TheState().prewarmQueue.size(); }
 
 void KPool::Prewarm() {
-    KPoolState& s = State();
+    KPoolState& s = TheState();
     const auto clock = engine::Clock::Get();
     const double start = clock->Steady();
     bool sliceUsed = false;

@@ -18,16 +18,17 @@ struct KTypeState {
     bool scanned = false;
 };
 
-KTypeState& State() { return engine::Statics::Get<KTypeState>(); }
+engine::Static<KTypeState> g_state;
+KTypeState& TheState() { return g_state.Get(); }
 
 }  // namespace
 
 void KType::IgnoreAssemblies(const std::vector<std::string>& assemblyNames) {
-    for (const auto& n : assemblyNames) State().ignoredAssemblies.insert(n);
+    for (const auto& n : assemblyNames) TheState().ignoredAssemblies.insert(n);
 }
 
 void KType::RegisterCacheType(const std::vector<const engine::TypeInfo*>& types) {
-    auto& cache = State().cacheType;
+    auto& cache = TheState().cacheType;
     for (const engine::TypeInfo* t : types) {
         if (!t || t->fullName.empty()) continue;
         if (cache.count(t->fullName)) {
@@ -45,7 +46,7 @@ std::string KType::ModuleOf(const engine::TypeInfo& type) {
 
 const engine::TypeInfo* KType::GetTypeByName(const std::string& fullName) {
     if (fullName.empty()) return nullptr;
-    KTypeState& s = State();
+    KTypeState& s = TheState();
     if (auto it = s.cacheType.find(fullName); it != s.cacheType.end()) return it->second;
     if (s.scanned) return nullptr;
     s.scanned = true;

@@ -17,11 +17,12 @@ struct TQSoundFXState {
     engine::Ref<TQSoundFX> api;
 };
 
-TQSoundFXState& State() { return engine::Statics::Get<TQSoundFXState>(); }
+engine::Static<TQSoundFXState> g_state;
+TQSoundFXState& TheState() { return g_state.Get(); }
 
 }  // namespace
 
-TQSoundFX* TQSoundFX::api() { return State().api.Get(); }
+TQSoundFX* TQSoundFX::api() { return TheState().api.Get(); }
 
 void TQSoundFX::Play(const std::string& clipName, const glm::vec3& position, float volume) {
     TQSoundFX* player = api();
@@ -79,7 +80,7 @@ void TQSoundFX::Remove(const engine::AudioClip* clip) {
 void TQSoundFX::Awake() {
     TQSoundFX* serving = api();
     if (!serving) {
-        State().api.Reset(this);
+        TheState().api.Reset(this);
         object().world().DontDestroyOnLoad(object());
         serving = this;
     }
@@ -89,7 +90,7 @@ void TQSoundFX::Awake() {
 void TQSoundFX::OnDestroy() {
     TQSoundFX* serving = api();
     if (serving == this) {
-        State().api.Reset();
+        TheState().api.Reset();
         return;
     }
     if (!serving) return;

@@ -19,11 +19,12 @@ struct TQUtilsState {
     std::set<std::string> sfxName;
 };
 
-TQUtilsState& State() { return engine::Statics::Get<TQUtilsState>(); }
+engine::Static<TQUtilsState> g_state;
+TQUtilsState& TheState() { return g_state.Get(); }
 
 engine::Routine ReleaseAfter(std::string id, float delay) {
     co_await engine::Seconds(delay);
-    State().sfxName.erase(id);
+    TheState().sfxName.erase(id);
 }
 
 float ToLinear(float c) {
@@ -47,15 +48,15 @@ void TQUtils::PlaySFX(const std::string& id, bool checkContains, float delay) {
         KApi::Execute("PlaySFX", "id", id);
         return;
     }
-    auto& held = State().sfxName;
+    auto& held = TheState().sfxName;
     if (held.count(id)) return;
     held.insert(id);
     KApi::Execute("PlaySFX", "id", id);
     KSystem::StartRoutine(ReleaseAfter(id, delay));
 }
 
-void TQUtils::ClearSfxIdCache() { State().sfxName.clear(); }
-const std::set<std::string>& TQUtils::sfxName() { return State().sfxName; }
+void TQUtils::ClearSfxIdCache() { TheState().sfxName.clear(); }
+const std::set<std::string>& TQUtils::sfxName() { return TheState().sfxName; }
 
 void TQUtils::SetupButton(engine::ui::Button* button, const Action& action) {
     nx::corelib::KUtils::SetupButton(button, action);

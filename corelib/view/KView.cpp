@@ -15,10 +15,11 @@ struct KViewState {
     std::map<std::string, engine::Ref<KView>> kViewMap;
 };
 
-KViewState& State() { return engine::Statics::Get<KViewState>(); }
+engine::Static<KViewState> g_state;
+KViewState& TheState() { return g_state.Get(); }
 
 KView* Default() {
-    KView* v = State().defaultInst.Get();
+    KView* v = TheState().defaultInst.Get();
     if (!v) engine::Log::Warning("KView's default instance not found!");
     return v;
 }
@@ -35,7 +36,7 @@ void KView::Reflect(engine::TypeBuilder<KView>& t) {
 }
 
 bool KView::HasDefaultInstance() { return Default() != nullptr; }
-KView* KView::defaultInstance() { return State().defaultInst.Get(); }
+KView* KView::defaultInstance() { return TheState().defaultInst.Get(); }
 
 void KView::Goto(const std::string& viewId, std::any viewData, const std::optional<std::string>& layer) {
     if (KView* v = Default()) v->ShowView(viewId, std::move(viewData), layer);
@@ -57,13 +58,13 @@ void KView::CleanUp() {
 }
 
 KView* KView::GetKViewById(const std::string& id) {
-    auto& map = State().kViewMap;
+    auto& map = TheState().kViewMap;
     auto it = map.find(id);
     return it == map.end() ? nullptr : it->second.Get();
 }
 
 std::shared_ptr<KViewContext> KView::currentContext() {
-    auto& stack = State().contextStack;
+    auto& stack = TheState().contextStack;
     return stack.empty() ? nullptr : stack.back();
 }
 
@@ -72,7 +73,7 @@ void KView::PushContext(const std::shared_ptr<KViewContext>& ctx) {
         engine::Log::Warning("Something wrong? Same context pushed twice?");
         return;
     }
-    State().contextStack.push_back(ctx);
+    TheState().contextStack.push_back(ctx);
 }
 
 void KView::PopContext(const std::shared_ptr<KViewContext>& ctx) {
@@ -80,7 +81,7 @@ void KView::PopContext(const std::shared_ptr<KViewContext>& ctx) {
         engine::Log::Warning("Something wrong! Popping context out of order!");
         return;
     }
-    State().contextStack.pop_back();
+    TheState().contextStack.pop_back();
 }
 
 void KView::ShowView(const std::string& viewIdOrAlias, std::any viewData, const std::optional<std::string>& layerId) {
@@ -200,7 +201,7 @@ void KView::FreeUpRam() {
 }
 
 void KView::Awake() {
-    KViewState& s = State();
+    KViewState& s = TheState();
     if (useAsDefault) {
         if (!s.defaultInst) {
             s.defaultInst.Reset(this);
@@ -217,7 +218,7 @@ void KView::Awake() {
 
 void KView::Start() {
     if (kViewId.empty()) return;
-    auto& map = State().kViewMap;
+    auto& map = TheState().kViewMap;
     auto it = map.find(kViewId);
     if (it != map.end() && it->second) {
         engine::Log::Warning("Duplicated kViewId: " + kViewId);
@@ -227,7 +228,7 @@ void KView::Start() {
 }
 
 void KView::OnDestroy() {
-    KViewState& s = State();
+    KViewState& s = TheState();
     if (!kViewId.empty()) {
         auto it = s.kViewMap.find(kViewId);
         if (it != s.kViewMap.end() && it->second.Get() == this) s.kViewMap.erase(it);

@@ -336,7 +336,7 @@ float Prefs::GetFloat(std::string_view key, float defaultValue) {
 }
 
 double Prefs::GetDouble(std::string_view key, double defaultValue) {
-    auto& s = State();
+    auto& s = TheState();
     std::lock_guard lock(s.mutex);
     auto entry = Lookup(s, key);
     return entry && entry->type == PrefType::Float ? entry->doubleValue : defaultValue;
