@@ -88,7 +88,7 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::vector<std::unique_ptr<TypeInfo>> types;
-    std::unordered_map<std::type_index, TypeInfo*> byCpp;
+    std::unordered_map<const void*, TypeInfo*> byKey;
     std::unordered_map<std::string, TypeInfo*> byFullName;
     std::unordered_map<std::string, TypeInfo*> byShortName;  // nullptr: more than one type has it
 };
@@ -98,25 +98,18 @@ Registry& TheRegistry() {
 }
 }  // namespace
 
-TypeInfo* TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
+TypeInfo* TypeRegistry::Add(std::unique_ptr<TypeInfo> info, const void* key) {
     Registry& r = TheRegistry();
     std::lock_guard lock(r.mutex);
-    auto it = r.byCpp.find(info->cppType);
-    if (it != r.byCpp.end()) return it->second;
+    auto it = r.byKey.find(key);
+    if (it != r.byKey.end()) return it->second;
     TypeInfo* raw = info.get();
-    r.byCpp.emplace(info->cppType, raw);
+    r.byKey.emplace(key, raw);
     r.byFullName.emplace(raw->fullName, raw);
     auto [it2, fresh] = r.byShortName.emplace(raw->name, raw);
     if (!fresh && it2->second != raw) it2->second = nullptr;
     r.types.push_back(std::move(info));
     return raw;
-}
-
-TypeInfo* TypeRegistry::FindMutable(std::type_index type) {
-    Registry& r = TheRegistry();
-    std::lock_guard lock(r.mutex);
-    auto it = r.byCpp.find(type);
-    return it == r.byCpp.end() ? nullptr : it->second;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {

@@ -164,8 +164,8 @@ public:
     static std::vector<const TypeInfo*> All();
 
 private:
-    static TypeInfo* Add(std::unique_ptr<TypeInfo> info);
-    static TypeInfo* FindMutable(std::type_index type);
+    // `key` is the address of the type's own slot: a type of one file never meets another of its name.
+    static TypeInfo* Add(std::unique_ptr<TypeInfo> info, const void* key);
 };
 
 template <class T>
@@ -181,7 +181,6 @@ const TypeInfo* TypeRegistry::Register() {
     auto dot = info->fullName.rfind('.');
     info->name = dot == std::string::npos ? info->fullName : info->fullName.substr(dot + 1);
     info->base = base;
-    info->cppType = typeid(T);
     if (base) {
         info->fields = base->fields;
         info->methods = base->methods;
@@ -197,7 +196,7 @@ const TypeInfo* TypeRegistry::Register() {
         TypeBuilder<T> b(info->fields, &info->methods);
         T::Reflect(b);
     }
-    TypeInfo* added = Add(std::move(info));
+    TypeInfo* added = Add(std::move(info), &detail::TypeSlot<T>::info);
     detail::TypeSlot<T>::info = added;
     return added;
 }

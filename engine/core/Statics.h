@@ -23,6 +23,12 @@ public:
     // Destroys every slot's object in reverse creation order and runs every reset function.
     static void ResetAll();
 
+    // The older spelling, one slot per type, kept while callers move to a Static of their own.
+    template <class T>
+    static T& Get();
+    template <class T>
+    static bool Has();
+
 private:
     template <class T>
     friend class Static;
@@ -69,5 +75,20 @@ private:
 
     Statics::Slot _slot;
 };
+
+namespace detail {
+// A type of one file (an unnamed namespace) gets a slot of that file: never merged by name.
+template <class T>
+inline Static<T> g_slotOfType;
+}  // namespace detail
+
+template <class T>
+T& Statics::Get() {
+    return detail::g_slotOfType<T>.Get();
+}
+template <class T>
+bool Statics::Has() {
+    return detail::g_slotOfType<T>.IfMade() != nullptr;
+}
 
 }  // namespace engine

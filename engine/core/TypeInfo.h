@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -83,7 +82,6 @@ struct TypeInfo {
     std::string fullName;
     std::string name;  // the part after the last '.'
     const TypeInfo* base = nullptr;
-    std::type_index cppType = typeid(void);
     std::function<std::unique_ptr<Tracked>()> create;  // empty for abstract types
     std::vector<FieldInfo> fields;                     // inherited fields first
     std::vector<MethodInfo> methods;                   // most derived first

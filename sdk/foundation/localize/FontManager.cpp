@@ -22,13 +22,15 @@ constexpr const char* kTag = "<color=#55aaff>[FontManager.InitFirstLanguage]</co
 struct State {
     std::unique_ptr<FontManager> instance;
 };
+engine::Static<State> g_state;
+State& TheState() { return g_state.Get(); }
 
 std::string Name(SystemLanguage language) { return engine::EnumName(language); }
 
 }  // namespace
 
 FontManager& FontManager::Instance() {
-    auto& s = engine::Statics::Get<State>();
+    auto& s = TheState();
     if (!s.instance) {
         s.instance = std::make_unique<FontManager>();
         s.instance->Initialize();

@@ -11,10 +11,12 @@ namespace {
 struct State {
     engine::Ref<FontManagerSettings> cached;
 };
+engine::Static<State> g_state;
+State& TheState() { return g_state.Get(); }
 }  // namespace
 
 FontManagerSettings* FontManagerSettings::Instance() {
-    auto& s = engine::Statics::Get<State>();
+    auto& s = TheState();
     if (!s.cached) {
         s.cached.Reset(engine::Resources::Load<FontManagerSettings>(kResourcePath));
         if (!s.cached)

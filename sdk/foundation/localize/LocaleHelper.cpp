@@ -24,7 +24,8 @@ struct State {
     std::unordered_map<int, std::list<Info>::iterator> hashes;
 };
 
-State& S() { return engine::Statics::Get<State>(); }
+engine::Static<State> g_state;
+State& TheState() { return g_state.Get(); }
 
 }  // namespace
 
@@ -35,7 +36,7 @@ void LocaleHelper::Localize(engine::ui::Text* tmp, std::string_view key, std::ve
         return;
     }
     tmp->SetText(Statics::ExtensionMethod::Locale(key, args));
-    State& s = S();
+    State& s = TheState();
     const int hash = tmp->InstanceId();
     if (auto it = s.hashes.find(hash); it != s.hashes.end()) {
         it->second->LocaleKey = std::string(key);
@@ -47,7 +48,7 @@ void LocaleHelper::Localize(engine::ui::Text* tmp, std::string_view key, std::ve
 }
 
 void LocaleHelper::OnChangeLanguage() {
-    State& s = S();
+    State& s = TheState();
     for (auto it = s.infos.begin(); it != s.infos.end();) {
         engine::ui::Text* text = it->TMP.Get();
         if (!text) {
@@ -60,6 +61,6 @@ void LocaleHelper::OnChangeLanguage() {
     }
 }
 
-int LocaleHelper::Count() { return static_cast<int>(S().infos.size()); }
+int LocaleHelper::Count() { return static_cast<int>(TheState().infos.size()); }
 
 }  // namespace Halvern::Localize

@@ -26,23 +26,24 @@ struct State {
     std::vector<int> keys = std::vector<int>(4);
 };
 
-State& S() { return engine::Statics::Get<State>(); }
+engine::Static<State> g_state;
+State& TheState() { return g_state.Get(); }
 
 void LogThrown(const char* what) { engine::Log::Exception(std::string("UpdateService : ") + what); }
 
 }  // namespace
 
-UpdateService* UpdateService::instance() { return S().instance.Get(); }
+UpdateService* UpdateService::instance() { return TheState().instance.Get(); }
 
 void UpdateService::EnsureRunner() {
-    if (S().instance) return;
+    if (TheState().instance) return;
     engine::World& world = engine::World::Get();
     engine::Object& o = world.CreateObject("UpdateService");
     world.DontDestroyOnLoad(o);
     auto& runner = o.AddComponent<UpdateService>();
     // The object lives in a live scene, so Awake has registered it; register it anyway in case
     // the world has no live scene to wake it in yet.
-    if (!S().instance) S().instance.Reset(&runner);
+    if (!TheState().instance) TheState().instance.Reset(&runner);
 }
 
 int UpdateService::AddJob(JobPtr job, Callback callback) {
@@ -50,16 +51,16 @@ int UpdateService::AddJob(JobPtr job, Callback callback) {
     EnsureRunner();
     const int id = job->JobId();
     if (job->MoveNext()) {
-        S().jobs.insert_or_assign(id, Entry{std::move(job), std::move(callback)});
+        TheState().jobs.insert_or_assign(id, Entry{std::move(job), std::move(callback)});
     } else if (callback) {
         callback(id);
     }
     return id;
 }
 
-bool UpdateService::ContainsJob(int key) { return S().jobs.contains(key); }
+bool UpdateService::ContainsJob(int key) { return TheState().jobs.contains(key); }
 
-bool UpdateService::RemoveJob(int key) { return S().jobs.erase(key) > 0; }
+bool UpdateService::RemoveJob(int key) { return TheState().jobs.erase(key) > 0; }
 
 int UpdateService::GetOptimalCapacity(int count) {
     if (count < 4) return 4;
@@ -69,11 +70,11 @@ int UpdateService::GetOptimalCapacity(int count) {
     return n > ArrayLimit ? ArrayLimit : static_cast<int>(n);
 }
 
-int UpdateService::JobCount() { return static_cast<int>(S().jobs.size()); }
-int UpdateService::SnapshotLength() { return static_cast<int>(S().keys.size()); }
+int UpdateService::JobCount() { return static_cast<int>(TheState().jobs.size()); }
+int UpdateService::SnapshotLength() { return static_cast<int>(TheState().keys.size()); }
 
 void UpdateService::UpdateJob() {
-    State& s = S();
+    State& s = TheState();
     const int count = static_cast<int>(s.jobs.size());
     if (count < 1) return;
     if (count > static_cast<int>(s.keys.size())) s.keys = std::vector<int>(GetOptimalCapacity(count));
@@ -104,7 +105,7 @@ void UpdateService::UpdateJob() {
 }
 
 void UpdateService::Awake() {
-    State& s = S();
+    State& s = TheState();
     if (s.instance && s.instance.Get() != this) {
         engine::Destroy(*this);
         return;
@@ -114,11 +115,11 @@ void UpdateService::Awake() {
 }
 
 void UpdateService::Update() {
-    if (S().instance.Get() == this) UpdateJob();
+    if (TheState().instance.Get() == this) UpdateJob();
 }
 
 void UpdateService::OnDestroy() {
-    if (S().instance.Get() == this) S().instance.Reset();
+    if (TheState().instance.Get() == this) TheState().instance.Reset();
 }
 
 }  // namespace Halvern

@@ -7,12 +7,14 @@
 #include <thread>
 #include <vector>
 
-#include "tests/engine/core/StaticsSecondFile.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Reflect.h"
+#include "tests/engine/core/SecondFile.h"
 
 namespace engine::test {
 namespace {
 
-// Same name as the state in StaticsSecondFile.cpp, another shape.
+// Same name as the state in SecondFile.cpp, another shape.
 struct State {
     int numbers[64] = {};
     double scale = 2.5;
@@ -108,6 +110,30 @@ TEST_F(StaticsTest, ThreadsRacingForFirstUseShareOneObject) {
     for (auto& t : threads) t.join();
     EXPECT_EQ(g_made.load(), 1);
     for (Traced* p : seen) EXPECT_EQ(p, seen[0]);
+}
+
+// Same name as the component in SecondFile.cpp, another type name and field.
+class Probe : public Behaviour {
+    ENGINE_TYPE(Probe, Behaviour, "test.FirstProbe")
+public:
+    static void Reflect(TypeBuilder<Probe>& t) { t.Field("count", &Probe::count); }
+    int count = 0;
+};
+
+TEST(TypeRegistryTest, TwoFilesPrivateComponentsOfOneNameAreTwoTypes) {
+    const TypeInfo* mine = TypeRegistry::Register<Probe>();
+    const TypeInfo* theirs = SecondFileProbeType();
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_NE(mine, theirs);
+    EXPECT_EQ(mine->fullName, "test.FirstProbe");
+    EXPECT_EQ(theirs->fullName, "test.SecondProbe");
+    EXPECT_NE(mine->FindField("count"), nullptr);
+    EXPECT_EQ(mine->FindField("label"), nullptr);
+    EXPECT_NE(theirs->FindField("label"), nullptr);
+    EXPECT_EQ(TypeRegistry::Find("test.FirstProbe"), mine);
+    auto made = mine->create();
+    EXPECT_NE(dynamic_cast<Probe*>(made.get()), nullptr);
 }
 
 }  // namespace
