@@ -27,7 +27,8 @@ struct KFileIOState {
     }
 };
 
-KFileIOState& State() { return engine::Statics::Get<KFileIOState>(); }
+engine::Static<KFileIOState> g_state;
+KFileIOState& TheState() { return g_state.Get(); }
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -36,8 +37,8 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
-const std::string& KFileIO::dataPath() { return State().dataPath; }
-const std::string& KFileIO::cachePath() { return State().cachePath; }
+const std::string& KFileIO::dataPath() { return TheState().dataPath; }
+const std::string& KFileIO::cachePath() { return TheState().cachePath; }
 
 bool KFileIO::IsInside(const std::string& relativePath) {
     const fs::path p(relativePath);

@@ -25,7 +25,8 @@ struct KImageLoaderState {
     std::map<std::string, std::shared_ptr<LoaderItem>> loadingMap;
 };
 
-KImageLoaderState& State() { return engine::Statics::Get<KImageLoaderState>(); }
+engine::Static<KImageLoaderState> g_state;
+KImageLoaderState& TheState() { return g_state.Get(); }
 
 void Deliver(const std::vector<KImageLoader::OnComplete>& callbacks, engine::Texture2D* image) {
     for (const auto& cb : callbacks)
@@ -33,10 +34,10 @@ void Deliver(const std::vector<KImageLoader::OnComplete>& callbacks, engine::Tex
 }
 
 engine::Routine LoadImageRoutine(std::shared_ptr<LoaderItem> item) {
-    State().loadingMap[item->url] = item;
+    TheState().loadingMap[item->url] = item;
     const std::shared_ptr<engine::WebRequest> request = engine::WebRequest::GetTexture(item->url);
     while (!request->isDone()) co_await engine::NextFrame();
-    KImageLoaderState& s = State();
+    KImageLoaderState& s = TheState();
     if (auto it = s.loadingMap.find(item->url); it != s.loadingMap.end() && it->second == item) s.loadingMap.erase(it);
     if (!request->succeeded()) {
         engine::Log::Warning("LoadImageRoutine error: " + request->error() + "\n" + item->url);
@@ -54,12 +55,12 @@ engine::Routine LoadImageRoutine(std::shared_ptr<LoaderItem> item) {
 
 }  // namespace
 
-ImageCatalog& KImageLoader::catalog() { return *State().catalog; }
-bool KImageLoader::IsLoading(const std::string& url) { return State().loadingMap.count(url) > 0; }
-bool KImageLoader::IsLoaded(const std::string& url) { return State().loadedMap.count(url) > 0; }
+ImageCatalog& KImageLoader::catalog() { return *TheState().catalog; }
+bool KImageLoader::IsLoading(const std::string& url) { return TheState().loadingMap.count(url) > 0; }
+bool KImageLoader::IsLoaded(const std::string& url) { return TheState().loadedMap.count(url) > 0; }
 
 void KImageLoader::ForgetMemory() {
-    KImageLoaderState& s = State();
+    KImageLoaderState& s = TheState();
     s.loadedMap.clear();
     s.catalog = std::make_unique<ImageCatalog>();
 }
@@ -69,7 +70,7 @@ void KImageLoader::Load(const std::string& url, OnComplete onComplete) {
         engine::Log::Info("Can not load a null url!");
         return;
     }
-    KImageLoaderState& s = State();
+    KImageLoaderState& s = TheState();
     if (auto it = s.loadedMap.find(url); it != s.loadedMap.end()) {
         if (onComplete.IsAlive()) onComplete(it->second.get());
         return;

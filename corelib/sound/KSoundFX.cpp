@@ -12,11 +12,12 @@ struct KSoundFXState {
     engine::Ref<KSoundFX> api;
 };
 
-KSoundFXState& State() { return engine::Statics::Get<KSoundFXState>(); }
+engine::Static<KSoundFXState> g_state;
+KSoundFXState& TheState() { return g_state.Get(); }
 
 }  // namespace
 
-KSoundFX* KSoundFX::api() { return State().api.Get(); }
+KSoundFX* KSoundFX::api() { return TheState().api.Get(); }
 
 void KSoundFX::Play(const std::string& clipName) {
     KSoundFX* player = api();
@@ -82,7 +83,7 @@ std::any KSoundFX::CmdAddSFX(const KApi::Args& args) {
 }
 
 void KSoundFX::Awake() {
-    KSoundFXState& s = State();
+    KSoundFXState& s = TheState();
     if (KSoundFX* serving = s.api.Get(); serving && serving != this) {
         for (const auto& c : clips) serving->InternalAdd(c.Get());
         return;
@@ -103,7 +104,7 @@ void KSoundFX::Awake() {
 }
 
 void KSoundFX::OnDestroy() {
-    KSoundFXState& s = State();
+    KSoundFXState& s = TheState();
     KSoundFX* serving = s.api.Get();
     if (serving == this) {
         s.api.Reset();

@@ -19,7 +19,8 @@ struct KTweenState {
     KTweenState() { KSystem::onUpdate().Add(&KTween::UpdateFrame); }
 };
 
-KTweenState& State() { return engine::Statics::Get<KTweenState>(); }
+engine::Static<KTweenState> g_state;
+KTweenState& TheState() { return g_state.Get(); }
 
 auto Find(KTweenState& s, const KTween::Key& id) {
     return std::find_if(s.map.begin(), s.map.end(), [&](const auto& p) { return p.first == id; });
@@ -56,7 +57,7 @@ void Report(KTween::Info& info, float value) {
 }  // namespace
 
 KTween::Info* KTween::Get(const Key& id, bool autoNew) {
-    KTweenState& s = State();
+    KTweenState& s = TheState();
     if (auto it = Find(s, id); it != s.map.end()) return it->second.get();
     if (!autoNew) return nullptr;
     auto info = std::make_shared<Info>();
@@ -76,17 +77,17 @@ KTween::Info* KTween::Update(OnValue onUpdate, float duration, float from, float
 }
 
 void KTween::Kill(const Key& id) {
-    KTweenState& s = State();
+    KTweenState& s = TheState();
     auto it = Find(s, id);
     if (it == s.map.end()) return;
     it->second->status = Status::Die;
     s.map.erase(it);
 }
 
-std::size_t KTween::QueueLength() { return State().queue.size(); }
+std::size_t KTween::QueueLength() { return TheState().queue.size(); }
 
 void KTween::UpdateFrame() {
-    KTweenState& s = State();
+    KTweenState& s = TheState();
     if (s.queue.empty()) return;
     const float dt = std::min(engine::Time::deltaTime(), 0.05f);
 

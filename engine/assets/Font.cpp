@@ -13,6 +13,8 @@ namespace {
 struct DefaultFont {
     std::unique_ptr<Font> font;
 };
+Static<DefaultFont> g_state;
+DefaultFont& TheState() { return g_state.Get(); }
 
 }  // namespace
 
@@ -27,7 +29,7 @@ void Font::Reflect(TypeBuilder<Font>& t) {
 }
 
 Font& Font::Default() {
-    auto& d = Statics::Get<DefaultFont>();
+    auto& d = TheState();
     if (!d.font) {
         d.font = std::make_unique<Font>();
         d.font->SetName("Default");

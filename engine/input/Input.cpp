@@ -157,11 +157,11 @@ void Input::ScriptTouch(int fingerId, glm::vec2 p, bool down) {
 
 void Input::SetTouchSupported(bool supported) { TheState().touchSupported = supported; }
 
-const std::string& Input::inputString() { return S().inputString; }
+const std::string& Input::inputString() { return TheState().inputString; }
 
 void Input::ScriptText(std::string_view utf8) {
     EnsureLatched();
-    S().typed.append(utf8);
+    TheState().typed.append(utf8);
 }
 
 void Input::ReleaseAll() {

@@ -13,7 +13,8 @@ namespace {
 struct FocusState {
     Ref<InputField> field;
 };
-FocusState& Focus() { return Statics::Get<FocusState>(); }
+Static<FocusState> g_state;
+FocusState& TheState() { return g_state.Get(); }
 
 std::string Encode(const std::u32string& s) {
     std::string out;
@@ -61,7 +62,7 @@ void InputField::Reflect(TypeBuilder<InputField>& t) {
         .Field("readOnly", &InputField::_readOnly);
 }
 
-InputField* InputField::focused() { return Focus().field.Get(); }
+InputField* InputField::focused() { return TheState().field.Get(); }
 
 void InputField::SetTextComponent(Text* t) {
     _textComponent.Reset(t);
@@ -177,7 +178,7 @@ std::string InputField::SelectedText() const {
 void InputField::ActivateInputField() {
     if (_focused || !IsActive() || !IsInteractable()) return;
     if (InputField* other = focused(); other && other != this) other->End(false);
-    Focus().field.Reset(this);
+    TheState().field.Reset(this);
     _focused = true;
     _wasCanceled = false;
     _original = _text;
@@ -191,7 +192,7 @@ void InputField::DeactivateInputField() {
 void InputField::End(bool submit) {
     if (!_focused) return;
     _focused = false;
-    if (focused() == this) Focus().field.Reset();
+    if (focused() == this) TheState().field.Reset();
     _anchor = _focus;
     if (submit) onSubmit.Invoke(_text);
     onEndEdit.Invoke(_text);

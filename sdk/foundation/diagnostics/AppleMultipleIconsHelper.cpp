@@ -20,9 +20,11 @@ struct State {
     std::vector<std::string> names;
     std::string allNames;
 };
+engine::Static<State> g_state;
 
-State& Load() {
-    State& s = engine::Statics::Get<State>();
+// Loaded on first use.
+State& TheState() {
+    State& s = g_state.Get();
     if (s.paths) return s;
     s.paths.emplace();
     try {
@@ -58,11 +60,11 @@ State& Load() {
 std::string AppleMultipleIconsHelper::RootFolder() { return engine::ProjectSettings::ContentDir() + "/../../../AppleIcons"; }
 std::string AppleMultipleIconsHelper::SettingsFilePath() { return RootFolder() + "/IconSettings.json"; }
 std::string AppleMultipleIconsHelper::ConfigFilePath() { return RootFolder() + "/IconConfig.txt"; }
-bool AppleMultipleIconsHelper::UseMultipleIcons() { return !Load().paths->empty(); }
-std::string AppleMultipleIconsHelper::AssetNames() { return Load().allNames; }
+bool AppleMultipleIconsHelper::UseMultipleIcons() { return !TheState().paths->empty(); }
+std::string AppleMultipleIconsHelper::AssetNames() { return TheState().allNames; }
 
 void AppleMultipleIconsHelper::CopyAssetsToXCode(const std::string& xCodeAssetFolderPath) {
-    State& s = Load();
+    State& s = TheState();
     for (std::size_t i = 0; i < s.paths->size(); ++i) {
         const fs::path source = (*s.paths)[i];
         const fs::path target = fs::path(xCodeAssetFolderPath) / s.names[i];

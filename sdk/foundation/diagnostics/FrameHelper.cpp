@@ -31,7 +31,8 @@ struct State {
     bool validAvg = false;
 };
 
-State& S() { return engine::Statics::Get<State>(); }
+engine::Static<State> g_state;
+State& TheState() { return g_state.Get(); }
 
 void Track(State& s, float fps) {
     s.fps = fps;
@@ -42,7 +43,7 @@ void Track(State& s, float fps) {
 }  // namespace
 
 void FrameHelper::Init(bool useAvg, int avgCount) {
-    State& s = S();
+    State& s = TheState();
     s.useAvg = useAvg;
     s.avgCount = avgCount;
     if (s.comp) return;
@@ -55,24 +56,24 @@ void FrameHelper::Init(bool useAvg, int avgCount) {
 }
 
 void FrameHelper::Clear() {
-    State& s = S();
+    State& s = TheState();
     s.fps = 0;
     s.maxFps = 0;
     s.minFps = std::numeric_limits<float>::max();
 }
 
-void FrameHelper::AddOnChangeFrameListener(engine::Delegate<void(float)> l) { S().onChange.Add(std::move(l)); }
-void FrameHelper::RemoveOnChangeFrameListener(const engine::Delegate<void(float)>& l) { S().onChange.Remove(l); }
-void FrameHelper::RemoveallOnChangeFrameListeners() { S().onChange.Clear(); }
-bool FrameHelper::Visible() { return S().visible; }
-void FrameHelper::SetVisible(bool visible) { S().visible = visible; }
-float FrameHelper::FPS() { return S().fps; }
-float FrameHelper::MinFPS() { return S().minFps; }
-float FrameHelper::MaxFPS() { return S().maxFps; }
-float FrameHelper::OldAvgFPS() { return S().oldAvg; }
-float FrameHelper::AvgFPS() { return S().avg; }
-bool FrameHelper::ValidAvgFPS() { return S().validAvg; }
-FrameHelper::_Comp* FrameHelper::Meter() { return S().comp.Get(); }
+void FrameHelper::AddOnChangeFrameListener(engine::Delegate<void(float)> l) { TheState().onChange.Add(std::move(l)); }
+void FrameHelper::RemoveOnChangeFrameListener(const engine::Delegate<void(float)>& l) { TheState().onChange.Remove(l); }
+void FrameHelper::RemoveallOnChangeFrameListeners() { TheState().onChange.Clear(); }
+bool FrameHelper::Visible() { return TheState().visible; }
+void FrameHelper::SetVisible(bool visible) { TheState().visible = visible; }
+float FrameHelper::FPS() { return TheState().fps; }
+float FrameHelper::MinFPS() { return TheState().minFps; }
+float FrameHelper::MaxFPS() { return TheState().maxFps; }
+float FrameHelper::OldAvgFPS() { return TheState().oldAvg; }
+float FrameHelper::AvgFPS() { return TheState().avg; }
+bool FrameHelper::ValidAvgFPS() { return TheState().validAvg; }
+FrameHelper::_Comp* FrameHelper::Meter() { return TheState().comp.Get(); }
 
 std::string FrameHelper::Figure(float value) {
     const double rounded = std::nearbyint(static_cast<double>(value) * 10.0) / 10.0;
@@ -80,13 +81,13 @@ std::string FrameHelper::Figure(float value) {
 }
 
 void FrameHelper::_Comp::Start() {
-    const State& s = S();
+    const State& s = TheState();
     _useAvg = s.useAvg && s.avgCount > 0;
     if (_useAvg) _avgFpsList.assign(static_cast<std::size_t>(s.avgCount), 0.f);
 }
 
 void FrameHelper::_Comp::Update() {
-    State& s = S();
+    State& s = TheState();
     _temp = engine::Time::unscaledDeltaTime();
     if (!(_temp > 0)) return;  // a frame that took no time has no rate
     Track(s, 1.f / _temp);

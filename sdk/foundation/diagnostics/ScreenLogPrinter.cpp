@@ -16,6 +16,8 @@ namespace {
 struct State {
     std::unique_ptr<ScreenLogPrinter> inst;
 };
+engine::Static<State> g_state;
+State& TheState() { return g_state.Get(); }
 
 constexpr float kShadowOffsets[4][2] = {{-2, -2}, {-2, 2}, {2, -2}, {2, 2}};
 const engine::Color kColors[6] = {
@@ -25,7 +27,7 @@ const engine::Color kColors[6] = {
 }  // namespace
 
 ScreenLogPrinter& ScreenLogPrinter::Instance() {
-    auto& s = engine::Statics::Get<State>();
+    auto& s = TheState();
     if (!s.inst) {
         s.inst = std::make_unique<ScreenLogPrinter>();
         s.inst->Init();

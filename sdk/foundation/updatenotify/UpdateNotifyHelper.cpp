@@ -21,11 +21,12 @@ struct State {
     bool templateLacksView = false;
 };
 
-State& S() { return engine::Statics::Get<State>(); }
+engine::Static<State> g_state;
+State& TheState() { return g_state.Get(); }
 
 // The kept view, or nullptr once its component is gone.
 IUpdateNotifyPopupView* LiveView() {
-    State& s = S();
+    State& s = TheState();
     if (s.view && !s.viewComponent) {
         s.view = nullptr;
         s.visible = false;  // it went while showing: nobody can close it any more
@@ -40,7 +41,7 @@ UpdateNotifySettings* UpdateNotifySettings::Load() {
 }
 
 bool UpdateNotifyHelper::TryLoadView() {
-    State& s = S();
+    State& s = TheState();
     if (LiveView()) return true;
     if (s.templateLacksView) return false;
     UpdateNotifySettings* settings = UpdateNotifySettings::Load();
@@ -78,7 +79,7 @@ bool UpdateNotifyHelper::TryLoadView() {
 }
 
 void UpdateNotifyHelper::ShowPopup(std::function<void(EResult)> onHideCallback) {
-    State& s = S();
+    State& s = TheState();
     LiveView();
     if (s.visible || !TryLoadView()) {
         if (onHideCallback) onHideCallback(EResult::NotNow);
@@ -87,13 +88,13 @@ void UpdateNotifyHelper::ShowPopup(std::function<void(EResult)> onHideCallback) 
     s.visible = true;
     s.view->Show([callback = std::move(onHideCallback)](EResult result) mutable {
         auto keep = std::move(callback);
-        S().visible = false;
+        TheState().visible = false;
         if (keep) keep(result);
     });
 }
 
 void UpdateNotifyHelper::HidePopup() {
-    State& s = S();
+    State& s = TheState();
     if (!s.visible) return;
     if (IUpdateNotifyPopupView* view = LiveView()) view->Hide();
     s.visible = false;
@@ -101,7 +102,7 @@ void UpdateNotifyHelper::HidePopup() {
 
 bool UpdateNotifyHelper::IsVisiblePopup() {
     LiveView();
-    return S().visible;
+    return TheState().visible;
 }
 
 }  // namespace Halvern::Util
