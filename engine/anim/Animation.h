@@ -63,6 +63,8 @@ private:
     double _time = 0;
     bool _fromStart = false;
     bool _checked = false;
+    friend class AnimatorSystem;
+    std::size_t _tickIndex = static_cast<std::size_t>(-1);  // place in the system's list
 };
 
 }  // namespace engine

@@ -147,6 +147,8 @@ private:
     bool _checked = false;
     bool _needsRebind = false;
     mutable std::vector<std::string> _warned;
+    friend class AnimatorSystem;
+    std::size_t _tickIndex = static_cast<std::size_t>(-1);  // place in the system's list
 };
 
 }  // namespace engine

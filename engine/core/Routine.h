@@ -76,6 +76,17 @@ public:
         void await_resume() noexcept {}
     };
 
+    // A wait for a pass of the frame or for a time: small, as it lives in the routine's frame.
+    struct WaitAwaiter {
+        WaitKind kind;
+        double value;
+        RoutineState* state;
+        bool await_ready() noexcept { return false; }
+        void await_suspend(Handle h);
+        void await_resume() noexcept {}
+    };
+
+    // A wait for a condition or for another routine.
     struct ParkAwaiter {
         WaitKind kind;
         double value = 0;
@@ -112,11 +123,11 @@ public:
         void return_void() {}
         void unhandled_exception();
 
-        ParkAwaiter await_transform(NextFrame) { return {WaitKind::Frame, 0, {}, {}, state}; }
-        ParkAwaiter await_transform(EndOfFrame) { return {WaitKind::EndOfFrame, 0, {}, {}, state}; }
-        ParkAwaiter await_transform(FixedStep) { return {WaitKind::FixedStep, 0, {}, {}, state}; }
-        ParkAwaiter await_transform(Seconds s) { return {WaitKind::Seconds, s.seconds, {}, {}, state}; }
-        ParkAwaiter await_transform(RealSeconds s) { return {WaitKind::RealSeconds, s.seconds, {}, {}, state}; }
+        WaitAwaiter await_transform(NextFrame) { return {WaitKind::Frame, 0, state}; }
+        WaitAwaiter await_transform(EndOfFrame) { return {WaitKind::EndOfFrame, 0, state}; }
+        WaitAwaiter await_transform(FixedStep) { return {WaitKind::FixedStep, 0, state}; }
+        WaitAwaiter await_transform(Seconds s) { return {WaitKind::Seconds, s.seconds, state}; }
+        WaitAwaiter await_transform(RealSeconds s) { return {WaitKind::RealSeconds, s.seconds, state}; }
         ParkAwaiter await_transform(Until u) { return {WaitKind::Condition, 0, std::move(u.condition), {}, state}; }
         ParkAwaiter await_transform(While w) {
             auto c = std::move(w.condition);

@@ -48,9 +48,9 @@ bool Routine::ParkAwaiter::await_ready() {
     }
 }
 
-void Routine::ParkAwaiter::await_suspend(Handle h) {
-    state->scheduler->Park(*state, h, kind, value, std::move(condition), std::move(other));
-}
+void Routine::WaitAwaiter::await_suspend(Handle h) { state->scheduler->Park(*state, h, kind, value); }
+
+void Routine::ParkAwaiter::await_suspend(Handle h) { state->scheduler->Park(*state, h, kind, condition, other); }
 
 void Routine::promise_type::unhandled_exception() {
     try {
@@ -81,72 +81,91 @@ RoutineHandle Scheduler::Start(const Tracked& host, Routine routine, std::string
     list.push_back(state);
     RoutineHandle handle(state);
     handle._everSet = true;
-    Resume(state);
+    Resume(*state);
     return handle;
 }
 
-void Scheduler::Resume(const std::shared_ptr<RoutineState>& state) {
-    if (state->dead) {
+// Inlined into the passes: a resume is the hot path of every routine.
+[[gnu::always_inline]] inline void Scheduler::Resume(RoutineState& state) {
+    if (state.dead) {
         Kill(state);
         return;
     }
-    state->wait = WaitKind::None;
-    state->condition = nullptr;
-    state->running = true;
-    auto leaf = state->leaf;
+    if (state.wait == WaitKind::Condition) state.condition = nullptr;
+    state.wait = WaitKind::None;
+    state.running = true;
+    auto leaf = state.leaf;
     leaf.resume();
-    state->running = false;
-    if (state->dead || state->root.done()) Kill(state);
+    state.running = false;
+    if (state.dead || state.root.done()) Kill(state);
 }
 
-void Scheduler::Park(RoutineState& state, std::coroutine_handle<> leaf, WaitKind kind, double value,
-                     std::function<bool()> condition, std::weak_ptr<RoutineState> other) {
+[[gnu::noinline]] void Scheduler::Enqueue(std::vector<Entry>& queue, RoutineState& state) {
+    ++state.queued;
+    queue.push_back({&state, state.token});
+}
+
+void Scheduler::Park(RoutineState& state, std::coroutine_handle<> leaf, WaitKind kind, double value) {
     state.leaf = leaf;
     state.wait = kind;
     state.token++;
-    state.condition = std::move(condition);
-    auto self = state.weak_from_this().lock();
-    if (!self) return;
-    Entry e{self, state.token};
+    std::vector<Entry>* queue = &_frame;
     switch (kind) {
-        case WaitKind::Frame:
-        case WaitKind::Condition: _frame.push_back(std::move(e)); break;
+        case WaitKind::Frame: break;
         case WaitKind::Seconds:
             state.due = _time + value;
-            _timed.push_back(std::move(e));
+            queue = &_timed;
             break;
         case WaitKind::RealSeconds:
             state.due = _realtime + value;
-            _timed.push_back(std::move(e));
+            queue = &_timed;
             break;
-        case WaitKind::FixedStep: _fixed.push_back(std::move(e)); break;
-        case WaitKind::EndOfFrame: _endOfFrame.push_back(std::move(e)); break;
-        case WaitKind::Routine: {
-            if (auto o = other.lock()) o->waiters.push_back(self);
-            break;
-        }
-        case WaitKind::None: break;
+        case WaitKind::FixedStep: queue = &_fixed; break;
+        case WaitKind::EndOfFrame: queue = &_endOfFrame; break;
+        default: return;
+    }
+    // The queues keep their storage between frames, so growing is rare: keep it out of the way.
+    if (queue->size() == queue->capacity()) [[unlikely]] {
+        Enqueue(*queue, state);
+        return;
+    }
+    ++state.queued;
+    queue->push_back({&state, state.token});
+}
+
+void Scheduler::Park(RoutineState& state, std::coroutine_handle<> leaf, WaitKind kind, std::function<bool()>& condition,
+                     const std::weak_ptr<RoutineState>& other) {
+    state.leaf = leaf;
+    state.wait = kind;
+    state.token++;
+    if (kind == WaitKind::Condition) {
+        state.condition = std::move(condition);
+        Enqueue(_frame, state);
+    } else if (kind == WaitKind::Routine) {
+        if (auto o = other.lock()) o->waiters.push_back(state.weak_from_this());
     }
 }
 
-void Scheduler::Kill(const std::shared_ptr<RoutineState>& state) {
-    if (state->running) {
-        state->dead = true;  // destroyed once it suspends; a frame cannot destroy itself
+void Scheduler::Kill(RoutineState& state) {
+    if (state.running) {
+        state.dead = true;  // destroyed once it suspends; a frame cannot destroy itself
         return;
     }
-    bool wasAlive = static_cast<bool>(state->root);
-    state->dead = true;
-    if (state->root) {
-        auto root = state->root;
-        state->root = nullptr;
-        state->leaf = nullptr;
+    bool wasAlive = static_cast<bool>(state.root);
+    state.dead = true;
+    if (state.root) {
+        auto root = state.root;
+        state.root = nullptr;
+        state.leaf = nullptr;
         root.destroy();
     }
-    auto it = _byHost.find(state->hostId);
+    std::shared_ptr<RoutineState> keep;  // the host list's hold, released when this returns
+    auto it = _byHost.find(state.hostId);
     if (it != _byHost.end()) {
         auto& list = it->second;
-        std::size_t i = state->hostIndex;
-        if (i < list.size() && list[i] == state) {
+        std::size_t i = state.hostIndex;
+        if (i < list.size() && list[i].get() == &state) {
+            keep = std::move(list[i]);
             if (i + 1 != list.size()) {
                 list[i] = std::move(list.back());
                 list[i]->hostIndex = i;
@@ -155,18 +174,19 @@ void Scheduler::Kill(const std::shared_ptr<RoutineState>& state) {
         }
         if (list.empty()) _byHost.erase(it);
     }
+    if (keep && state.queued > 0) _stopped.push_back(keep);
     if (!wasAlive) return;
-    auto waiters = std::move(state->waiters);
+    auto waiters = std::move(state.waiters);
     for (auto& w : waiters) {
         auto ws = w.lock();
-        if (ws && !ws->dead && ws->wait == WaitKind::Routine) Resume(ws);
+        if (ws && !ws->dead && ws->wait == WaitKind::Routine) Resume(*ws);
     }
 }
 
 void Scheduler::Finished(RoutineState&) {}
 
 void Scheduler::Stop(const RoutineHandle& handle) {
-    if (auto s = handle._state.lock()) Kill(s);
+    if (auto s = handle._state.lock()) Kill(*s);
 }
 
 void Scheduler::StopByName(const Tracked& host, const std::string& name) {
@@ -174,24 +194,26 @@ void Scheduler::StopByName(const Tracked& host, const std::string& name) {
     if (it == _byHost.end()) return;
     auto copy = it->second;
     for (auto& s : copy)
-        if (s->name == name) Kill(s);
+        if (s->name == name) Kill(*s);
 }
 
 void Scheduler::StopAll(int hostId) {
     auto it = _byHost.find(hostId);
     if (it == _byHost.end()) return;
     auto copy = it->second;
-    for (auto& s : copy) Kill(s);
+    for (auto& s : copy) Kill(*s);
 }
 
 void Scheduler::StopEverything() {
     std::vector<std::shared_ptr<RoutineState>> all;
     for (auto& [id, list] : _byHost) all.insert(all.end(), list.begin(), list.end());
-    for (auto& s : all) Kill(s);
-    _frame.clear();
-    _timed.clear();
-    _fixed.clear();
-    _endOfFrame.clear();
+    for (auto& s : all) Kill(*s);
+    for (auto* queue : {&_frame, &_timed, &_fixed, &_endOfFrame}) {
+        for (Entry& e : *queue) --e.state->queued;
+        queue->clear();
+    }
+    // A pass under way still walks its entries; it frees what it leaves behind.
+    if (!_batchInUse) _stopped.clear();
 }
 
 int Scheduler::CountRunning(int hostId) const {
@@ -209,40 +231,59 @@ std::size_t Scheduler::CountAll() const {
     return n;
 }
 
+namespace {
+// Out of line: the common waits never pay for the exception handling around a condition.
+[[gnu::noinline]] bool ConditionHolds(const RoutineState& s) {
+    try {
+        return !s.condition || s.condition();
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+        return true;
+    }
+}
+}  // namespace
+
 bool Scheduler::Ready(const RoutineState& s) const {
     switch (s.wait) {
         case WaitKind::Seconds: return _time + kTimeEpsilon >= s.due;
         case WaitKind::RealSeconds: return _realtime + kTimeEpsilon >= s.due;
-        case WaitKind::Condition: {
-            try {
-                return !s.condition || s.condition();
-            } catch (const std::exception& e) {
-                Log::Exception(e);
-                return true;
-            }
-        }
+        case WaitKind::Condition: return ConditionHolds(s);
         default: return true;
     }
 }
 
 void Scheduler::RunQueue(std::vector<Entry>& queue, bool checkReady) {
-    // Routines parked during this pass wait for the next one.
-    std::vector<Entry> batch;
+    if (queue.empty()) return;
+    // A pass run from inside a routine of another pass (a world stepped by a routine) gets its
+    // own storage.
+    std::vector<Entry> own;
+    std::vector<Entry>& batch = _batchInUse ? own : _batch;
+    const bool ownsBatch = !_batchInUse;
+    _batchInUse = true;
+    // Routines parked during this pass wait for the next one: they go to the emptied queue.
     batch.swap(queue);
-    std::vector<Entry> keep;
-    for (auto& e : batch) {
-        auto& s = *e.state;
-        if (s.dead || s.token != e.token) continue;
-        if (checkReady && !Ready(s)) {
-            keep.push_back(std::move(e));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        const Entry e = batch[i];
+        RoutineState& s = *e.state;
+        if (s.dead || s.token != e.token) {
+            --s.queued;
             continue;
         }
-        Resume(e.state);
+        if (checkReady && !Ready(s)) {
+            batch[kept++] = e;
+            continue;
+        }
+        --s.queued;
+        Resume(s);
     }
-    if (!keep.empty()) {
-        if (queue.empty()) queue.swap(keep);
-        else queue.insert(queue.begin(), std::make_move_iterator(keep.begin()), std::make_move_iterator(keep.end()));
-    }
+    // Waiting ones first, in their order, then those parked during the pass.
+    batch.resize(kept);
+    batch.insert(batch.end(), queue.begin(), queue.end());
+    batch.swap(queue);
+    batch.clear();
+    if (ownsBatch) _batchInUse = false;
+    if (!_stopped.empty()) std::erase_if(_stopped, [](const auto& s) { return s->queued == 0; });
 }
 
 void Scheduler::RunFixedStep() { RunQueue(_fixed, false); }

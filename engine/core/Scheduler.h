@@ -11,19 +11,23 @@
 namespace engine {
 
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
+    // What every resume reads, together.
     std::coroutine_handle<> root;  // owns the whole chain of nested frames
     std::coroutine_handle<> leaf;  // the frame that is waiting now
-    int hostId = 0;
-    std::string name;
-    WaitKind wait = WaitKind::None;
-    double due = 0;
-    std::function<bool()> condition;
+    Scheduler* scheduler = nullptr;
     std::uint64_t token = 0;  // bumps on every park, so stale queue entries are skipped
+    int queued = 0;           // queue entries that point at this state (it outlives them)
+    WaitKind wait = WaitKind::None;
     bool running = false;
     bool dead = false;
-    std::vector<std::weak_ptr<RoutineState>> waiters;  // routines waiting for this one to end
-    Scheduler* scheduler = nullptr;
+
+    double due = 0;
+
+    int hostId = 0;
     std::size_t hostIndex = 0;  // position in the host's list, for swap-and-pop removal
+    std::string name;
+    std::function<bool()> condition;
+    std::vector<std::weak_ptr<RoutineState>> waiters;  // routines waiting for this one to end
 };
 
 class Scheduler {
@@ -46,9 +50,10 @@ public:
     void RunFrame(double time, double realtime);  // frame, seconds and condition waits
     void RunEndOfFrame();
 
-    // Used by the awaiters.
-    void Park(RoutineState& state, std::coroutine_handle<> leaf, WaitKind kind, double value,
-              std::function<bool()> condition, std::weak_ptr<RoutineState> other);
+    // Used by the awaiters: a wait for a pass or a time, and one for a condition or a routine.
+    void Park(RoutineState& state, std::coroutine_handle<> leaf, WaitKind kind, double value);
+    void Park(RoutineState& state, std::coroutine_handle<> leaf, WaitKind kind, std::function<bool()>& condition,
+              const std::weak_ptr<RoutineState>& other);
     void Finished(RoutineState& state);
     void SetClock(double time, double realtime) {
         _time = time;
@@ -56,17 +61,24 @@ public:
     }
 
 private:
+    // A parked routine. The state lives while entries point at it (RoutineState::queued).
     struct Entry {
-        std::shared_ptr<RoutineState> state;
+        RoutineState* state;
         std::uint64_t token;
     };
-    void Resume(const std::shared_ptr<RoutineState>& state);
-    void Kill(const std::shared_ptr<RoutineState>& state);
+    void Resume(RoutineState& state);
+    void Kill(RoutineState& state);
+    void Enqueue(std::vector<Entry>& queue, RoutineState& state);
     void RunQueue(std::vector<Entry>& queue, bool checkReady);
     bool Ready(const RoutineState& s) const;
 
     std::unordered_map<int, std::vector<std::shared_ptr<RoutineState>>> _byHost;
     std::vector<Entry> _frame, _timed, _fixed, _endOfFrame;
+    // The pass being run; kept between frames with its storage, so a steady frame allocates nothing.
+    std::vector<Entry> _batch;
+    bool _batchInUse = false;
+    // Stopped routines that queue entries still point at; freed once no entry does.
+    std::vector<std::shared_ptr<RoutineState>> _stopped;
     double _time = 0, _realtime = 0;
 };
 

@@ -98,26 +98,36 @@ World& World::Get() {
 
 int World::AddSystem(Phase phase, std::function<void()> fn) {
     int id = _nextSystem++;
-    _systems.push_back({id, phase, std::move(fn)});
+    _systems.push_back(std::make_unique<System>(System{id, phase, std::move(fn)}));
     return id;
 }
 
 void World::RemoveSystem(int id) {
     for (auto& s : _systems)
-        if (s.id == id) s.fn = nullptr;
+        if (s->id == id) s->removed = true;
+    _systemsRemoved = true;
+    // A running system may be the one removed: it goes once no system runs.
+    if (_systemsRunning == 0) {
+        std::erase_if(_systems, [](const auto& s) { return s->removed; });
+        _systemsRemoved = false;
+    }
 }
 
 void World::RunSystems(Phase phase) {
+    ++_systemsRunning;
     for (std::size_t i = 0; i < _systems.size(); ++i) {
-        if (_systems[i].phase != phase || !_systems[i].fn) continue;
-        auto fn = _systems[i].fn;
+        System& s = *_systems[i];
+        if (s.phase != phase || s.removed || !s.fn) continue;
         try {
-            fn();
+            s.fn();
         } catch (const std::exception& e) {
             Log::Exception(std::string("engine system threw: ") + e.what());
         }
     }
-    std::erase_if(_systems, [](const System& s) { return !s.fn; });
+    if (--_systemsRunning == 0 && _systemsRemoved) {
+        std::erase_if(_systems, [](const auto& s) { return s->removed; });
+        _systemsRemoved = false;
+    }
 }
 
 void World::SetExecutionOrder(std::unordered_map<std::string, int> order) { _executionOrder = std::move(order); }
@@ -229,6 +239,7 @@ void World::AddToLists(Behaviour& b) {
 }
 
 void World::CompactLists() {
+    if (!_listsDirty) return;
     auto gone = [](const Behaviour* b) { return !b || b->_dead; };
     std::erase_if(_fixedList, gone);
     std::erase_if(_updateList, gone);

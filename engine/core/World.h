@@ -141,6 +141,7 @@ private:
         int id;
         Phase phase;
         std::function<void()> fn;
+        bool removed = false;
     };
 
     void RunSystems(Phase phase);
@@ -168,8 +169,11 @@ private:
     TimeState _time;
     Scheduler _scheduler;
     std::unique_ptr<Tracked> _appHost;
-    std::vector<System> _systems;
+    // Each system stays where it is while it runs (systems added by a system do not move it).
+    std::vector<std::unique_ptr<System>> _systems;
     int _nextSystem = 1;
+    int _systemsRunning = 0;
+    bool _systemsRemoved = false;
     std::unordered_map<std::string, int> _executionOrder;
 
     std::vector<std::unique_ptr<Scene>> _scenes;
@@ -180,7 +184,7 @@ private:
 
     std::unordered_map<int, std::unique_ptr<Object>> _objects;
     std::vector<Behaviour*> _pendingStart, _fixedList, _updateList, _lateList;
-    bool _listsDirty = false;
+    bool _listsDirty = false;  // a list holds a gap or a destroyed behaviour: compact at the end of the frame
     std::vector<PendingDestroy> _pendingDestroy;
     // Destroyed things stay allocated until the end of the frame, so passes can skip them safely.
     std::vector<std::unique_ptr<Object>> _graveyard;

@@ -29,6 +29,7 @@ struct Registered {
 
 struct CanvasState {
     std::vector<Registered> canvases;
+    std::vector<Registered> walking;  // this frame's copy of canvases, kept for its storage
     int nextSequence = 1;
     std::vector<CanvasBatch> batches;  // kept between frames so their item lists keep their storage
     std::size_t used = 0;
@@ -215,18 +216,22 @@ void CanvasSystem::Update() {
     s.used = 0;
     s.elements = 0;
     std::erase_if(s.canvases, [](const Registered& r) { return !r.canvas; });
-    auto canvases = s.canvases;  // callbacks during layout may enable or disable canvases
+    s.walking.assign(s.canvases.begin(), s.canvases.end());  // layout callbacks may add or drop canvases
     Pass pass(s);
-    for (auto& r : canvases) {
+    for (auto& r : s.walking) {
         Canvas* c = r.canvas.Get();
         if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         pass.Root(*c, r.sequence);
     }
     s.batches.resize(s.used);
-    std::stable_sort(s.batches.begin(), s.batches.end(), [](const CanvasBatch& a, const CanvasBatch& b) {
+    // Few batches: an insertion sort keeps equal ones in order without the buffer a stable sort allocates.
+    auto before = [](const CanvasBatch& a, const CanvasBatch& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.sequence < b.sequence;
-    });
+    };
+    for (std::size_t i = 1; i < s.batches.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(s.batches[j], s.batches[j - 1]); --j) std::swap(s.batches[j], s.batches[j - 1]);
+    s.walking.clear();
 }
 
 const std::vector<CanvasBatch>& CanvasSystem::Batches() { return TheState().batches; }
