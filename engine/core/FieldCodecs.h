@@ -1,6 +1,10 @@
 #pragma once
 // How each kind of field value is read from JSON, written to JSON and copied: numbers, text,
 // enums by name, glm vectors, colours, lists, maps, optionals, references and plain records.
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include "engine/core/TypeInfo.h"
 
 namespace engine {
@@ -37,19 +41,46 @@ struct FieldCodec<bool> {
     static Json Write(const bool& v, WriteContext&) { return v; }
 };
 
+namespace detail {
+// The JSON number as a whole number of T, or false when it is not whole or does not fit T.
+template <class T>
+bool WholeNumber(const Json& j, T& out) {
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<unsigned long long>();
+        if (!std::in_range<T>(u)) return false;
+        out = static_cast<T>(u);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        const auto i = j.get<long long>();
+        if (!std::in_range<T>(i)) return false;
+        out = static_cast<T>(i);
+        return true;
+    }
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        // Compared as doubles first: casting a double outside long long's range is undefined.
+        if (!(d >= -9.2233720368547758e18 && d < 9.2233720368547758e18) || d != std::trunc(d)) return false;
+        const auto i = static_cast<long long>(d);
+        if (!std::in_range<T>(i)) return false;
+        out = static_cast<T>(i);
+        return true;
+    }
+    return false;
+}
+
+// A JSON number that fits a float (finite after narrowing).
+inline bool FitsFloat(double d) { return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max(); }
+}  // namespace detail
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static bool Read(T& out, const Json& j, ReadContext& ctx) {
-        if (j.is_number_integer()) {
-            out = static_cast<T>(j.get<long long>());
-            return true;
-        }
-        if (j.is_number_float()) {
-            double d = j.get<double>();
-            if (d == static_cast<double>(static_cast<long long>(d))) {
-                out = static_cast<T>(d);
-                return true;
-            }
+        if (j.is_number()) {
+            if (detail::WholeNumber(j, out)) return true;
+            ctx.Fail("expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                     std::to_string(std::numeric_limits<T>::max()) + ", found " + j.dump());
+            return false;
         }
         ctx.Fail(std::string("expected a whole number, found ") + JsonKindName(j));
         return false;
@@ -64,7 +95,14 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
             ctx.Fail(std::string("expected a number, found ") + JsonKindName(j));
             return false;
         }
-        out = static_cast<T>(j.get<double>());
+        const double d = j.get<double>();
+        if constexpr (std::is_same_v<T, float>) {
+            if (!detail::FitsFloat(d)) {
+                ctx.Fail("the number " + j.dump() + " does not fit a float");
+                return false;
+            }
+        }
+        out = static_cast<T>(d);
         return true;
     }
     static Json Write(const T& v, WriteContext&) { return v; }
@@ -86,9 +124,23 @@ struct FieldCodec<std::string> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool Read(E& out, const Json& j, ReadContext& ctx) {
-        if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<long long>());
-            return true;
+        if (j.is_number()) {
+            // A number must name a member: any other value would be no member at all.
+            std::underlying_type_t<E> n{};
+            if (detail::WholeNumber(j, n)) {
+                if constexpr (EnumTable<E>::defined) {
+                    for (auto& [v, name] : EnumTable<E>::entries)
+                        if (static_cast<std::underlying_type_t<E>>(v) == n) {
+                            out = v;
+                            return true;
+                        }
+                } else {
+                    out = static_cast<E>(n);
+                    return true;
+                }
+            }
+            ctx.Fail("the number " + j.dump() + " is not a member of the enumeration");
+            return false;
         }
         if (j.is_string() && EnumParse(j.get<std::string>(), out)) return true;
         ctx.Fail("expected an enumeration member name or number, found " +
@@ -113,7 +165,12 @@ bool ReadFloats(float* out, const Json& j, ReadContext& ctx, int minCount = N) {
             ctx.Fail("expected numbers in the array, found " + std::string(JsonKindName(j[i])));
             return false;
         }
-        out[i] = j[i].get<float>();
+        const double d = j[i].get<double>();
+        if (!FitsFloat(d)) {
+            ctx.Fail("the number " + j[i].dump() + " does not fit a float");
+            return false;
+        }
+        out[i] = static_cast<float>(d);
     }
     return true;
 }
