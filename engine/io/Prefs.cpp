@@ -321,6 +321,40 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     Store(key, PrefType::String, [&](sqlite3_stmt* stmt) { BindText(stmt, 3, value); });
 }
 
+void Prefs::SetMany(const std::vector<PrefEntry>& entries) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.Ensure() || entries.empty()) return;
+    if (sqlite3_exec(s.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::Error("Prefs: saving '" + entries.front().key + "' and " + std::to_string(entries.size() - 1) +
+                   " more failed: " + sqlite3_errmsg(s.db));
+        return;
+    }
+    bool ok = true;
+    for (const auto& e : entries) {
+        BindText(s.upsert, 1, e.key);
+        sqlite3_bind_int(s.upsert, 2, static_cast<int>(e.type));
+        switch (e.type) {
+            case PrefType::Int: sqlite3_bind_int(s.upsert, 3, e.intValue); break;
+            case PrefType::Float: sqlite3_bind_double(s.upsert, 3, e.doubleValue); break;
+            case PrefType::String: BindText(s.upsert, 3, e.stringValue); break;
+        }
+        const int rc = sqlite3_step(s.upsert);
+        sqlite3_reset(s.upsert);
+        sqlite3_clear_bindings(s.upsert);
+        if (rc != SQLITE_DONE) {
+            Log::Error("Prefs: saving '" + e.key + "' failed: " + sqlite3_errmsg(s.db) + "; none of " +
+                       std::to_string(entries.size()) + " values stored");
+            ok = false;
+            break;
+        }
+    }
+    if (!ok || sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (ok) Log::Error(std::string("Prefs: committing ") + std::to_string(entries.size()) + " values failed: " + sqlite3_errmsg(s.db));
+        sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     auto& s = TheState();
     std::lock_guard lock(s.mutex);

@@ -42,6 +42,9 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
 
+    // Writes every entry (by its type; a float entry writes doubleValue) in one commit: after a
+    // kill either all of them are stored or none. A failure stores none and is logged once.
+    static void SetMany(const std::vector<PrefEntry>& entries);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();

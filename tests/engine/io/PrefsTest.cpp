@@ -48,6 +48,33 @@ TEST_F(PrefsTest, ValueWrittenJustBeforeSigkillIsThereOnNextStart) {
     EXPECT_EQ(Prefs::GetString("last"), "written right before the kill");
 }
 
+// Two values written together are both there or both not, wherever the kill lands.
+TEST_F(PrefsTest, ValuesSetTogetherSurviveAKillTogether) {
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        Prefs::Close();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 1;; ++i) {
+                PrefEntry stack{"stack", PrefType::Int};
+                stack.intValue = 1000000 - i;
+                PrefEntry money{"money", PrefType::Float};
+                money.doubleValue = static_cast<double>(i);
+                Prefs::SetMany({stack, money});
+            }
+        }
+        ::usleep(20000 + round * 7000);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const int stack = Prefs::GetInt("stack", -1);
+        const double money = Prefs::GetDouble("money", -1.0);
+        ASSERT_GE(money, 1.0) << "the child wrote nothing before the kill";
+        EXPECT_EQ(stack + money, 1000000.0);
+    }
+}
+
 struct DamageCase {
     const char* name;
     // Leaves a damaged database at the path and returns its bytes.
