@@ -19,19 +19,31 @@
 #include "game/data/ScriptableListUpgradeData.h"
 #include "game/data/UnlockData.h"
 #include "game/hud/UIManager.h"
+#include "game/managers/AudioManager.h"
 #include "game/managers/BootLoader.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/LevelManager.h"
 #include "game/managers/MoneyManager.h"
+#include "game/managers/PlayerManager.h"
 #include "game/managers/PoolManager.h"
 #include "game/managers/SceneLoader.h"
+#include "game/managers/SettingsManager.h"
 #include "game/managers/StatController.h"
 #include "game/managers/UpgradeManager.h"
+#include "game/player/PlayerAnimControl.h"
+#include "game/player/PlayerControl.h"
+#include "game/player/StackObject.h"
 #include "game/ui/DisplayTime.h"
 #include "game/ui/GameVersion.h"
 #include "game/ui/TransitionAnimEventController.h"
 #include "game/ui/UniversalCanvas.h"
 #include "game/ui/UpgradeOptionHandler.h"
+#include "game/zones/GaugeZone.h"
+#include "game/zones/MoneyStack.h"
+#include "game/zones/MoneyZone.h"
+#include "game/zones/Stack.h"
+#include "game/zones/Zone.h"
+#include "game/zones/ZoneCollider.h"
 
 namespace hospital {
 
@@ -71,6 +83,19 @@ void RegisterGameTypes() {
     TypeRegistry::Register<UpgradeOptionHandler>();
     TypeRegistry::Register<GameVersion>();
     TypeRegistry::Register<DisplayTime>();
+
+    TypeRegistry::Register<AudioManager>();
+    TypeRegistry::Register<SettingsManager>();
+    TypeRegistry::Register<PlayerManager>();
+    TypeRegistry::Register<StackObject>();
+    TypeRegistry::Register<PlayerControl>();
+    TypeRegistry::Register<PlayerAnimControl>();
+    TypeRegistry::Register<ZoneCollider>();
+    TypeRegistry::Register<Zone>();
+    TypeRegistry::Register<GaugeZone>();
+    TypeRegistry::Register<Stack>();
+    TypeRegistry::Register<MoneyStack>();
+    TypeRegistry::Register<MoneyZone>();
 }
 
 }  // namespace hospital

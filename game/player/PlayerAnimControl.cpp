@@ -1,0 +1,149 @@
+#include "game/player/PlayerAnimControl.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/common/SFX.h"
+#include "game/managers/AudioManager.h"
+#include "game/managers/UpgradeManager.h"
+#include "game/player/PlayerControl.h"
+#include "game/utilities/CustomLerp.h"
+
+namespace hospital {
+
+namespace {
+float TreatmentSpeed() {
+    auto* um = UpgradeManager::Instance();
+    return um ? um->TreatmentSpeedMultiplier() : 1.f;
+}
+}  // namespace
+
+void PlayerAnimControl::Reflect(engine::TypeBuilder<PlayerAnimControl>& t) {
+    t.Field("_pill", &PlayerAnimControl::_pill)
+        .Field("_treatmentObjects", &PlayerAnimControl::_treatmentObjects)
+        .Field("_waterParticles", &PlayerAnimControl::_waterParticles)
+        .Method("BasicWrite", &PlayerAnimControl::BasicWrite)
+        .Method("PillJump", &PlayerAnimControl::PillJump)
+        .Method("ThrowSFX", &PlayerAnimControl::ThrowSFX)
+        .Method("HideNeedle", &PlayerAnimControl::HideNeedle)
+        .Method("HideJacket", &PlayerAnimControl::HideJacket)
+        .Method("ElectricDischarge", &PlayerAnimControl::ElectricDischarge)
+        .Method("PregnantCheer", &PlayerAnimControl::PregnantCheer)
+        .Method("PlaySuckSFX", &PlayerAnimControl::PlaySuckSFX)
+        .Method("ChainsawSound", &PlayerAnimControl::ChainsawSound)
+        .Method("LighterOpen", &PlayerAnimControl::LighterOpen)
+        .Method("LighterBurn", &PlayerAnimControl::LighterBurn)
+        .Method("HammerBonk", &PlayerAnimControl::HammerBonk)
+        .Method("CreamSplat", &PlayerAnimControl::CreamSplat)
+        .Method("PluckSFX", &PlayerAnimControl::PluckSFX)
+        .Method("AxeChop", &PlayerAnimControl::AxeChop)
+        .Method("PourWater", &PlayerAnimControl::PourWater)
+        .Method("ScalpelSFX", &PlayerAnimControl::ScalpelSFX)
+        .Method("TalkingSFX", &PlayerAnimControl::TalkingSFX);
+}
+
+PlayerControl* PlayerAnimControl::Control() const { return object().GetComponent<PlayerControl>(); }
+
+void PlayerAnimControl::Awake() {
+    _anim.Reset(object().GetComponent<engine::Animator>());
+}
+
+void PlayerAnimControl::PlayTreatmentAnimation() {
+    auto* control = Control();
+    auto* anim = _anim.Get();
+    if (!control || !anim) return;
+    const auto& illness = control->IllnessToTreat();
+    if (illness && illness->Type() == IllnessType::Pain)
+        anim->SetFloat("basicTreatmentIndex", static_cast<float>(engine::Random::Range(0, 2)));
+    anim->SetBool("isTreatmentFinished", false);
+    anim->SetSpeed(TreatmentSpeed());
+    _treatment = illness ? illness->Treatment() : std::string();
+    if (!_treatment.empty()) anim->CrossFadeInFixedTime(_treatment, 0.f, 1);
+}
+
+void PlayerAnimControl::FinishTreatmentAnimation() {
+    auto* audio = AudioManager::Instance();
+    if (audio) {
+        if (audio->IsSFXLooping()) audio->StopTreatmentAudio();
+        audio->PlayOneShotSFX(_treatment == "CorpseCleaning" ? SFX::CLEAN_FINISH : SFX::TREATMENT_FINISH);
+    }
+    if (auto* anim = _anim.Get()) anim->SetBool("isTreatmentFinished", true);
+}
+
+void PlayerAnimControl::CancelTreatment() {
+    if (auto* anim = _anim.Get()) {
+        anim->SetBool("isTreatmentFinished", true);
+        anim->SetSpeed(1.f);
+    }
+    for (auto& o : _treatmentObjects)
+        if (o) o->SetActive(false);
+}
+
+void PlayerAnimControl::JumpToPatient(engine::Transform& obj) {
+    StartRoutine(PillJumpRoutine(engine::Ref<engine::Transform>(&obj)));
+}
+
+engine::Routine PlayerAnimControl::PillJumpRoutine(engine::Ref<engine::Transform> obj) {
+    auto* control = Control();
+    auto* bed = control ? control->BedTransform() : nullptr;
+    if (!obj || !bed) co_return;
+    const float speed = TreatmentSpeed();
+    // A treatment speed of 0 would make the flight endless; it then lands at once.
+    const float duration = speed > 0.f ? 0.8f / speed : 0.f;
+    const glm::vec3 start = obj->position();
+    const glm::vec3 end = bed->position();
+    const glm::vec3 apex = CustomLerp::GetMidPoint(start, end, 10.f);
+    const glm::vec3 startScale = obj->localScale();
+    const glm::vec3 peakScale = startScale * 3.f;
+    float elapsed = 0.f;
+    while (elapsed < duration) {
+        if (!obj) co_return;
+        const float u = elapsed / duration;
+        obj->SetPosition(CustomLerp::QuadraticLerp(start, apex, end, u));
+        if (u < 0.5f) {
+            const float k = std::clamp(2.f * u, 0.f, 1.f);
+            obj->SetLocalScale(startScale + (peakScale - startScale) * k);
+        } else {
+            const float k = std::clamp(2.f * u - 1.f, 0.f, 1.f);
+            obj->SetLocalScale(peakScale + (startScale - peakScale) * k);
+        }
+        elapsed += engine::Time::deltaTime();
+        co_await engine::NextFrame();
+    }
+    if (!obj) co_return;
+    obj->SetPosition(end);
+    obj->SetLocalPosition(glm::vec3(0.f));
+    obj->SetLocalScale(startScale);
+}
+
+void PlayerAnimControl::Treatment(int sfx, bool loop) {
+    if (auto* audio = AudioManager::Instance()) audio->PlayTreatmentSFX(sfx, loop);
+}
+
+void PlayerAnimControl::BasicWrite() { Treatment(SFX::TREATMENT_WRITING, false); }
+void PlayerAnimControl::PillJump() {
+    Treatment(SFX::TREATMENT_THROW, false);
+    if (_pill) JumpToPatient(*_pill);
+}
+void PlayerAnimControl::ThrowSFX() { Treatment(SFX::TREATMENT_THROW, false); }
+void PlayerAnimControl::HideNeedle() { Treatment(SFX::TREATMENT_SHOT, false); }
+void PlayerAnimControl::HideJacket() { Treatment(SFX::TREATMENT_SHOT, false); }
+void PlayerAnimControl::ElectricDischarge() { Treatment(SFX::ELECTRIC_CHARGE, false); }
+void PlayerAnimControl::PregnantCheer() { Treatment(SFX::TREATMENT_CHEER, true); }
+void PlayerAnimControl::PlaySuckSFX() { Treatment(SFX::CLEAN_SUCK, false); }
+void PlayerAnimControl::ChainsawSound() { Treatment(SFX::TREATMENT_CHAINSAW, true); }
+void PlayerAnimControl::LighterOpen() { Treatment(SFX::TREATMENT_LIGHTER_OPEN, false); }
+void PlayerAnimControl::LighterBurn() { Treatment(SFX::TREATMENT_LIGHTER_BURN, true); }
+void PlayerAnimControl::HammerBonk() { Treatment(SFX::TREATMENT_HAMMER, false); }
+void PlayerAnimControl::CreamSplat() { Treatment(SFX::TREATMENT_CREAM, false); }
+void PlayerAnimControl::PluckSFX() { Treatment(SFX::TREATMENT_MUSHROOM, false); }
+void PlayerAnimControl::AxeChop() { Treatment(SFX::TREATMENT_TREE, false); }
+void PlayerAnimControl::PourWater() {
+    Treatment(SFX::TREATMENT_SPLASH, false);
+    if (auto* p = _waterParticles.Get()) p->Play();
+}
+void PlayerAnimControl::ScalpelSFX() { Treatment(SFX::TREATMENT_SURGERY, false); }
+void PlayerAnimControl::TalkingSFX() { Treatment(SFX::TREATMENT_TALKING, true); }
+
+}  // namespace hospital
