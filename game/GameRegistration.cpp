@@ -1,8 +1,4 @@
 #include "game/GameRegistration.h"
-
-#include "engine/core/Reflect.h"
-#include "engine/data/DataRegistration.h"
-#include "engine/ui/UiRegistration.h"
 #include "game/data/EventListenerTransform.h"
 #include "game/data/IllnessData.h"
 #include "game/data/LevelData.h"
@@ -24,12 +20,19 @@
 #include "game/managers/GameManager.h"
 #include "game/managers/LevelManager.h"
 #include "game/managers/MoneyManager.h"
+#include "game/managers/PatientManager.h"
 #include "game/managers/PlayerManager.h"
 #include "game/managers/PoolManager.h"
 #include "game/managers/SceneLoader.h"
 #include "game/managers/SettingsManager.h"
 #include "game/managers/StatController.h"
 #include "game/managers/UpgradeManager.h"
+#include "game/nurses/DoctorOffice.h"
+#include "game/nurses/NurseAIAnimControl.h"
+#include "game/nurses/NurseAIControl.h"
+#include "game/patients/MissingLimbAnimControl.h"
+#include "game/patients/PatientAnimControl.h"
+#include "game/patients/PatientControl.h"
 #include "game/player/PlayerAnimControl.h"
 #include "game/player/PlayerControl.h"
 #include "game/player/StackObject.h"
@@ -38,12 +41,23 @@
 #include "game/ui/TransitionAnimEventController.h"
 #include "game/ui/UniversalCanvas.h"
 #include "game/ui/UpgradeOptionHandler.h"
+#include "game/zones/Bed.h"
+#include "game/zones/BedMultiple.h"
+#include "game/zones/BedMultipleZone.h"
+#include "game/zones/BedZone.h"
+#include "game/zones/Chair.h"
 #include "game/zones/GaugeZone.h"
 #include "game/zones/MoneyStack.h"
 #include "game/zones/MoneyZone.h"
+#include "game/zones/ReceptionDesk.h"
+#include "game/zones/ReceptionZone.h"
 #include "game/zones/Stack.h"
 #include "game/zones/Zone.h"
 #include "game/zones/ZoneCollider.h"
+
+#include "engine/core/Reflect.h"
+#include "engine/data/DataRegistration.h"
+#include "engine/ui/UiRegistration.h"
 
 namespace hospital {
 
@@ -96,6 +110,20 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Stack>();
     TypeRegistry::Register<MoneyStack>();
     TypeRegistry::Register<MoneyZone>();
+    TypeRegistry::Register<Bed>();
+    TypeRegistry::Register<BedMultiple>();
+    TypeRegistry::Register<Chair>();
+    TypeRegistry::Register<BedZone>();
+    TypeRegistry::Register<BedMultipleZone>();
+    TypeRegistry::Register<ReceptionDesk>();
+    TypeRegistry::Register<ReceptionZone>();
+    TypeRegistry::Register<PatientControl>();
+    TypeRegistry::Register<PatientAnimControl>();
+    TypeRegistry::Register<MissingLimbAnimControl>();
+    TypeRegistry::Register<PatientManager>();
+    TypeRegistry::Register<NurseAIControl>();
+    TypeRegistry::Register<NurseAIAnimControl>();
+    TypeRegistry::Register<DoctorOffice>();
 }
 
 }  // namespace hospital

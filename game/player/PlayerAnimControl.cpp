@@ -1,14 +1,13 @@
 #include "game/player/PlayerAnimControl.h"
 
-#include <algorithm>
-
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "game/common/PillArc.h"
 #include "game/common/SFX.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/UpgradeManager.h"
 #include "game/player/PlayerControl.h"
-#include "game/utilities/CustomLerp.h"
+#include "game/zones/Bed.h"
+#include "game/zones/BedMultiple.h"
 
 namespace hospital {
 
@@ -58,7 +57,13 @@ void PlayerAnimControl::PlayTreatmentAnimation() {
         anim->SetFloat("basicTreatmentIndex", static_cast<float>(engine::Random::Range(0, 2)));
     anim->SetBool("isTreatmentFinished", false);
     anim->SetSpeed(TreatmentSpeed());
-    _treatment = illness ? illness->Treatment() : std::string();
+    auto* bed = control->BedTransform() ? control->BedTransform()->object().GetComponent<BedMultiple>() : nullptr;
+    if (bed) {
+        _treatment = "WhiteboardTreatment";
+        bed->DoAllPatientLookAtTarget(control->transform());
+    } else {
+        _treatment = illness ? illness->Treatment() : std::string();
+    }
     if (!_treatment.empty()) anim->CrossFadeInFixedTime(_treatment, 0.f, 1);
 }
 
@@ -81,40 +86,12 @@ void PlayerAnimControl::CancelTreatment() {
 }
 
 void PlayerAnimControl::JumpToPatient(engine::Transform& obj) {
-    StartRoutine(PillJumpRoutine(engine::Ref<engine::Transform>(&obj)));
-}
-
-engine::Routine PlayerAnimControl::PillJumpRoutine(engine::Ref<engine::Transform> obj) {
     auto* control = Control();
     auto* bed = control ? control->BedTransform() : nullptr;
-    if (!obj || !bed) co_return;
+    if (!bed) return;
     const float speed = TreatmentSpeed();
     // A treatment speed of 0 would make the flight endless; it then lands at once.
-    const float duration = speed > 0.f ? 0.8f / speed : 0.f;
-    const glm::vec3 start = obj->position();
-    const glm::vec3 end = bed->position();
-    const glm::vec3 apex = CustomLerp::GetMidPoint(start, end, 10.f);
-    const glm::vec3 startScale = obj->localScale();
-    const glm::vec3 peakScale = startScale * 3.f;
-    float elapsed = 0.f;
-    while (elapsed < duration) {
-        if (!obj) co_return;
-        const float u = elapsed / duration;
-        obj->SetPosition(CustomLerp::QuadraticLerp(start, apex, end, u));
-        if (u < 0.5f) {
-            const float k = std::clamp(2.f * u, 0.f, 1.f);
-            obj->SetLocalScale(startScale + (peakScale - startScale) * k);
-        } else {
-            const float k = std::clamp(2.f * u - 1.f, 0.f, 1.f);
-            obj->SetLocalScale(peakScale + (startScale - peakScale) * k);
-        }
-        elapsed += engine::Time::deltaTime();
-        co_await engine::NextFrame();
-    }
-    if (!obj) co_return;
-    obj->SetPosition(end);
-    obj->SetLocalPosition(glm::vec3(0.f));
-    obj->SetLocalScale(startScale);
+    StartRoutine(PillArc(engine::Ref<engine::Transform>(&obj), bed->position(), speed > 0.f ? 0.8f / speed : 0.f));
 }
 
 void PlayerAnimControl::Treatment(int sfx, bool loop) {
@@ -127,8 +104,24 @@ void PlayerAnimControl::PillJump() {
     if (_pill) JumpToPatient(*_pill);
 }
 void PlayerAnimControl::ThrowSFX() { Treatment(SFX::TREATMENT_THROW, false); }
-void PlayerAnimControl::HideNeedle() { Treatment(SFX::TREATMENT_SHOT, false); }
-void PlayerAnimControl::HideJacket() { Treatment(SFX::TREATMENT_SHOT, false); }
+void PlayerAnimControl::HideNeedle() {
+    Treatment(SFX::TREATMENT_SHOT, false);
+    PlayBedProp(&Bed::Needle);
+}
+void PlayerAnimControl::HideJacket() {
+    Treatment(SFX::TREATMENT_SHOT, false);
+    PlayBedProp(&Bed::StraitJacket);
+}
+
+void PlayerAnimControl::PlayBedProp(engine::Animator* (Bed::*prop)() const) {
+    auto* control = Control();
+    auto* bedTransform = control ? control->BedTransform() : nullptr;
+    auto* bed = bedTransform ? bedTransform->object().GetComponent<Bed>() : nullptr;
+    if (auto* anim = bed ? (bed->*prop)() : nullptr) {
+        anim->SetSpeed(TreatmentSpeed());
+        anim->Play("Action");
+    }
+}
 void PlayerAnimControl::ElectricDischarge() { Treatment(SFX::ELECTRIC_CHARGE, false); }
 void PlayerAnimControl::PregnantCheer() { Treatment(SFX::TREATMENT_CHEER, true); }
 void PlayerAnimControl::PlaySuckSFX() { Treatment(SFX::CLEAN_SUCK, false); }

@@ -13,6 +13,7 @@
 
 namespace hospital {
 
+class Bed;
 class PlayerControl;
 
 class PlayerAnimControl : public engine::Behaviour {
@@ -51,9 +52,9 @@ protected:
     void Awake() override;
 
 private:
-    engine::Routine PillJumpRoutine(engine::Ref<engine::Transform> obj);
     PlayerControl* Control() const;
     static void Treatment(int sfx, bool loop);
+    void PlayBedProp(engine::Animator* (Bed::*prop)() const);
 
     engine::Ref<engine::Animator> _anim;
     engine::Ref<engine::Transform> _pill;

@@ -12,8 +12,12 @@
 #include "game/managers/AudioManager.h"
 #include "game/managers/PlayerManager.h"
 #include "game/managers/UpgradeManager.h"
+#include "game/patients/PatientControl.h"
 #include "game/player/PlayerAnimControl.h"
 #include "game/utilities/CustomLerp.h"
+#include "game/zones/Bed.h"
+#include "game/zones/BedMultiple.h"
+#include "game/zones/Zone.h"
 
 namespace hospital {
 
@@ -80,7 +84,7 @@ void PlayerControl::Update() {
         _standTimer += engine::Time::deltaTime();
         return;
     }
-    if (_isTreatingPatient && !pm->IsCarryingStack() && !pm->HasAttachBed()) {
+    if (_isTreatingPatient && !BedZoneForcedOff() && !pm->IsCarryingStack() && !pm->HasAttachBed()) {
         if (!_isTurningToBed) {
             _isTurningToBed = true;
             _turnRoutine = StartRoutine(TurnToBed());
@@ -94,6 +98,12 @@ void PlayerControl::Update() {
         StopTreatment();
     }
     _canActivateZone = true;
+}
+
+bool PlayerControl::BedZoneForcedOff() const {
+    if (!_bedTransform) return false;
+    auto* zone = _bedTransform->object().GetComponentInChildren<Zone>();
+    return zone && zone->IsZoneForcedDisable();
 }
 
 void PlayerControl::StopTreatment() {
@@ -179,6 +189,27 @@ void PlayerControl::OnTriggerEnter(engine::Collider& other) {
 void PlayerControl::OnTriggerStay(engine::Collider& other) {
     if (!IsZoneVolume(other)) return;
     if (_isMoving) _isStandingInZone = true;
+    if (!other.object().CompareTag("BedZone")) return;
+    Bed* bed = nullptr;
+    for (engine::Transform* t = other.transform().parent(); t && !bed; t = t->parent()) bed = t->object().GetComponent<Bed>();
+    if (!bed) return;
+    auto* pm = PlayerManager::Instance();
+    PatientControl* patient = bed->CurrentPatient();
+    if (!patient) {
+        if (pm) pm->PlayerTreatmentSpeedMultiplier = pm->BasePlayerTreatmentSpeedMultiplier;
+        if (dynamic_cast<BedMultiple*>(bed)) {
+            _isTreatingPatient = true;
+            _bedTransform.Reset(&bed->transform());
+        } else {
+            _isTreatingPatient = false;
+        }
+        return;
+    }
+    _isTreatingPatient = true;
+    _bedTransform.Reset(&bed->transform());
+    // An emergency bed holding a corpse is treated as the dead illness once that room exists.
+    _illnessToTreat = patient->PatientIllness();
+    SetTreatmentSpeed();
 }
 
 void PlayerControl::OnTriggerExit(engine::Collider& other) {

@@ -63,6 +63,7 @@ protected:
 private:
     static bool IsZoneVolume(const engine::Collider& c);
     void StopTreatment();
+    bool BedZoneForcedOff() const;
     void LookAtBed();
     engine::Routine TurnToBed();
 

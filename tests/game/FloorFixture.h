@@ -20,6 +20,8 @@ protected:
         engine::ProjectSettings s;
         s.layers[8] = "Zone";
         s.layers[9] = "Doctor";
+        const char* targets[] = {"Reception", "Bed", "BedMultiple", "DoorOut", "Chair", "NurseStartPos", "Actor"};
+        for (int i = 0; i < 7; ++i) s.layers[static_cast<std::size_t>(10 + i)] = targets[i];
         s.tags = {"Untagged", "Player", "MainCamera", "BedZone", "BedAttachZone", "UnlockZone"};
         // Zone volumes meet the doctor only.
         for (int layer = 0; layer < engine::ProjectSettings::kLayerCount; ++layer)
@@ -29,7 +31,8 @@ protected:
             }
         s.executionOrder = {{"hospital.LevelManager", -150}, {"hospital.PoolManager", -100}, {"hospital.MoneyManager", -100},
                             {"hospital.UpgradeManager", -100}, {"hospital.SettingsManager", -100},
-                            {"hospital.AudioManager", -100}, {"hospital.PlayerManager", -90}};
+                            {"hospital.AudioManager", -100}, {"hospital.PatientManager", -95},
+                            {"hospital.PlayerManager", -90}};
         s.ApplyTo(world());
         engine::ProjectSettings::Set(s);
         WriteResource("templates/Money", R"({"template": true, "objects": [{"id": "r", "name": "Money", "parent": null,
@@ -53,8 +56,8 @@ protected:
             {"id": "pools", "name": "Pools", "parent": null, "active": true, "components": []},
             {"id": "managers", "name": "Managers", "parent": null, "active": true, "components": [
               {"type": "hospital.LevelManager", "fields": {"_currentLevelData": {"asset": "levels/H1"}}},
-              {"type": "hospital.PoolManager", "fields": {"_poolsToCreate": [{"Object": {"asset": "templates/Money"}, "Amount": 10}],
-                "_poolParent": {"ref": "pools", "component": "engine.Transform"}}},
+              {"type": "hospital.PoolManager", "fields": {"_poolsToCreate": [{"Object": {"asset": "templates/Money"}, "Amount": 10})" +
+              _extraPools + R"(], "_poolParent": {"ref": "pools", "component": "engine.Transform"})" + _poolFields + R"(}},
               {"type": "hospital.MoneyManager", "fields": {"_moneyData": {"asset": "money/H1"}}},
               {"type": "hospital.UpgradeManager", "fields": {}},
               {"type": "hospital.SettingsManager", "fields": {}},
@@ -74,15 +77,16 @@ protected:
             {"id": "cursor", "name": "Cursor", "parent": "slot", "active": true, "components": []},
             {"id": "attach", "name": "AttachSlot", "parent": "doc", "active": true, "transform": {"position": [0, 0, 1]}, "components": []})" +
             (extra.empty() ? "" : "," + extra) + "]}";
-        ASSERT_TRUE(b.AddJson(objects));
+        ASSERT_TRUE(b.AddJson(objects)) << [&] { std::string all; for (auto& e : log().Entries()) all += e.message + "\n"; return all; }();
         b.Load();
     }
 
     // A zone volume (layer "Zone") of the given size at (x, 0, z) with a ZoneCollider, and its
     // zone `type` with `fields` on a parent object named `name`.
     static std::string ZoneObjects(const std::string& id, const std::string& name, const std::string& type, float x,
-                                   float z, const std::string& fields = "", const std::string& tag = "Untagged") {
-        return R"({"id": ")" + id + R"(", "name": ")" + name + R"(", "parent": null, "active": true,
+                                   float z, const std::string& fields = "", const std::string& tag = "Untagged",
+                                   const std::string& parent = "null") {
+        return R"({"id": ")" + id + R"(", "name": ")" + name + R"(", "parent": )" + parent + R"(, "active": true,
             "transform": {"position": [)" + std::to_string(x) + ", 0, " + std::to_string(z) + R"(]}, "components": [
               {"type": ")" + type + R"(", "fields": {"_zoneObject": {"ref": ")" + id + R"(Vol"},
                 "_zoneCollider": {"ref": ")" + id + R"(Vol", "component": "hospital.ZoneCollider"})" + fields + R"(}}]},
@@ -92,6 +96,10 @@ protected:
     }
 
     PlayerManager& pm() { return *PlayerManager::Instance(); }
+
+    // Set before BuildFloor: more pools (", {...}") and more pool manager fields (", ...").
+    std::string _extraPools;
+    std::string _poolFields;
     engine::Object& Doc() { return *world().Find("/Doctor"); }
 
     // Holds the joystick at `dir` for `seconds` of frames.

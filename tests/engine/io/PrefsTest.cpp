@@ -53,18 +53,32 @@ TEST_F(PrefsTest, ValuesSetTogetherSurviveAKillTogether) {
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
         Prefs::Close();
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(ready[0]);
             for (int i = 1;; ++i) {
                 PrefEntry stack{"stack", PrefType::Int};
                 stack.intValue = 1000000 - i;
                 PrefEntry money{"money", PrefType::Float};
                 money.doubleValue = static_cast<double>(i);
                 Prefs::SetMany({stack, money});
+                if (i == 1) {
+                    (void)!::write(ready[1], "x", 1);
+                    ::close(ready[1]);
+                }
             }
         }
-        ::usleep(20000 + round * 7000);
+        ::close(ready[1]);
+        char byte = 0;
+        if (::read(ready[0], &byte, 1) != 1) {
+            ::kill(child, SIGKILL);
+            FAIL() << "the child never wrote";
+        }
+        ::close(ready[0]);
+        ::usleep(2000 + round * 3000);
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -1,0 +1,115 @@
+#include "game/zones/ReceptionZone.h"
+
+#include "engine/io/Prefs.h"
+#include "game/common/SFX.h"
+#include "game/managers/AudioManager.h"
+#include "game/managers/LevelManager.h"
+#include "game/managers/PatientManager.h"
+#include "game/patients/PatientControl.h"
+#include "game/zones/Bed.h"
+#include "game/zones/BedMultiple.h"
+#include "game/zones/ReceptionDesk.h"
+
+namespace hospital {
+
+namespace {
+bool IsSurgery(const PatientControl* p) {
+    return p && p->PatientIllness() && p->PatientIllness()->Type() == IllnessType::Surgery;
+}
+}  // namespace
+
+void ReceptionZone::Reflect(engine::TypeBuilder<ReceptionZone>& t) {
+    t.Field("_receptionDesk", &ReceptionZone::_receptionDesk)
+        .Field("_zoneCanvas", &ReceptionZone::_zoneCanvas)
+        .Field("_noMoreBedCanvas", &ReceptionZone::_noMoreBedCanvas)
+        .Field("_bedUnlockOnboarding", &ReceptionZone::_bedUnlockOnboarding)
+        .Method("UnlockReceptionAI", &ReceptionZone::UnlockReceptionAI);
+}
+
+std::string ReceptionZone::Key(const char* suffix) const {
+    const std::string prefix = LevelManager::Instance() ? LevelManager::Instance()->LevelIndexString() : std::string();
+    return prefix + suffix;
+}
+
+void ReceptionZone::Start() {
+    if (engine::Prefs::HasKey(Key("Bed2Onboarding"))) _bedUnlockOnboarding = false;
+    const std::string checkedIn = Key("PatientsCheckedIn");
+    if (engine::Prefs::HasKey(checkedIn)) _patientsCheckedIn = engine::Prefs::GetInt(checkedIn, 0);
+    else engine::Prefs::SetInt(checkedIn, 0);
+}
+
+bool ReceptionZone::PlaceWaits() const {
+    auto* desk = _receptionDesk.Get();
+    auto* top = desk ? desk->TopPatient() : nullptr;
+    if (!top) return false;
+    // Surgery patients wait for an emergency-room bed; this hospital's floor has none.
+    if (IsSurgery(top)) return false;
+    auto* pm = PatientManager::Instance();
+    return pm && (pm->BedCheck() || pm->IsBedMultipleAvailable());
+}
+
+bool ReceptionZone::NoMoreBedShown() const { return _noMoreBedCanvas && _noMoreBedCanvas->enabled(); }
+
+void ReceptionZone::ShowSigns() {
+    auto* desk = _receptionDesk.Get();
+    const bool patient = desk && desk->TopPatient();
+    auto sign = [&](bool on) {
+        if (auto* c = _noMoreBedCanvas.Get()) c->SetEnabled(on);
+    };
+    if (!patient) {
+        sign(false);
+        DisableGauge();
+    } else if (PlaceWaits()) {
+        EnableGauge();
+        sign(false);
+    } else {
+        DisableGauge();
+        sign(true);
+    }
+}
+
+void ReceptionZone::Update() {
+    Zone::Update();
+    ShowSigns();
+    _canvasPop.Follow(*this, _zoneCanvas.Get(), _isPlayerHere);
+}
+
+bool ReceptionZone::CheckZoneCondition() {
+    if (_receptionAIUnlocked) return true;
+    return GaugeZone::CheckZoneCondition();
+}
+
+void ReceptionZone::PlayerLeavesZone() {
+    _playerActivateZone = false;
+    ResetGauge();
+}
+
+bool ReceptionZone::CanProcessGauge() {
+    if (PlaceWaits()) return true;
+    ResetGauge();
+    return false;
+}
+
+void ReceptionZone::PerformGaugeAction() {
+    ResetGauge();
+    auto* desk = _receptionDesk.Get();
+    auto* pm = PatientManager::Instance();
+    if (!desk || !pm || !desk->TopPatient() || IsSurgery(desk->TopPatient())) return;
+    Bed* bed = pm->GetFreeBed();
+    if (!bed) bed = pm->GetBedMultiple();
+    if (!bed) return;
+    PatientControl* patient = desk->GetTopPatient();
+    if (!patient) return;
+    patient->SetBed(bed);
+    patient->SetTarget(bed->PatientStart() ? bed->PatientStart() : &bed->transform());
+    _isFirstTime = true;
+    if (_bedUnlockOnboarding) {
+        ++_patientsCheckedIn;
+        engine::Prefs::SetInt(Key("PatientsCheckedIn"), _patientsCheckedIn);
+    }
+    desk->PayMoney(patient->transform());
+    if (_isPlayerHere)
+        if (auto* audio = AudioManager::Instance()) audio->PlayMoneySFX(SFX::MONEY_CHECK_IN);
+}
+
+}  // namespace hospital
