@@ -1,4 +1,9 @@
 #include "game/GameRegistration.h"
+#include "game/camera/CameraControl.h"
+#include "game/camera/CameraManager.h"
+#include "game/camera/LookAtCam.h"
+#include "game/camera/LookAtCamera.h"
+#include "game/common/DispatchUtils.h"
 #include "game/data/EventListenerTransform.h"
 #include "game/data/IllnessData.h"
 #include "game/data/LevelData.h"
@@ -14,6 +19,8 @@
 #include "game/data/ScriptableListTransform.h"
 #include "game/data/ScriptableListUpgradeData.h"
 #include "game/data/UnlockData.h"
+#include "game/hud/ArrowManager.h"
+#include "game/hud/ArrowObject.h"
 #include "game/hud/UIManager.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/BootLoader.h"
@@ -33,13 +40,19 @@
 #include "game/patients/MissingLimbAnimControl.h"
 #include "game/patients/PatientAnimControl.h"
 #include "game/patients/PatientControl.h"
+#include "game/patients/PatientSkinPicker.h"
 #include "game/player/PlayerAnimControl.h"
 #include "game/player/PlayerControl.h"
 #include "game/player/StackObject.h"
+#include "game/ui/ButtonAnimation.h"
+#include "game/ui/DecorAnimControl.h"
 #include "game/ui/DisplayTime.h"
 #include "game/ui/GameVersion.h"
+#include "game/ui/RateUsControl.h"
+#include "game/ui/SkellyProp.h"
 #include "game/ui/TransitionAnimEventController.h"
 #include "game/ui/UniversalCanvas.h"
+#include "game/ui/UpgradeCheck.h"
 #include "game/ui/UpgradeOptionHandler.h"
 #include "game/zones/Bed.h"
 #include "game/zones/BedMultiple.h"
@@ -52,6 +65,7 @@
 #include "game/zones/ReceptionDesk.h"
 #include "game/zones/ReceptionZone.h"
 #include "game/zones/Stack.h"
+#include "game/zones/TrashZone.h"
 #include "game/zones/Zone.h"
 #include "game/zones/ZoneCollider.h"
 
@@ -110,6 +124,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Stack>();
     TypeRegistry::Register<MoneyStack>();
     TypeRegistry::Register<MoneyZone>();
+    TypeRegistry::Register<TrashZone>();
     TypeRegistry::Register<Bed>();
     TypeRegistry::Register<BedMultiple>();
     TypeRegistry::Register<Chair>();
@@ -119,11 +134,24 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ReceptionZone>();
     TypeRegistry::Register<PatientControl>();
     TypeRegistry::Register<PatientAnimControl>();
+    TypeRegistry::Register<PatientSkinPicker>();
     TypeRegistry::Register<MissingLimbAnimControl>();
     TypeRegistry::Register<PatientManager>();
     TypeRegistry::Register<NurseAIControl>();
     TypeRegistry::Register<NurseAIAnimControl>();
     TypeRegistry::Register<DoctorOffice>();
+    TypeRegistry::Register<DispatchUtils>();
+    TypeRegistry::Register<CameraManager>();
+    TypeRegistry::Register<ArrowObject>();
+    TypeRegistry::Register<ArrowManager>();
+    TypeRegistry::Register<CameraControl>();
+    TypeRegistry::Register<LookAtCamera>();
+    TypeRegistry::Register<LookAtCam>();
+    TypeRegistry::Register<ButtonAnimation>();
+    TypeRegistry::Register<RateUsControl>();
+    TypeRegistry::Register<DecorAnimControl>();
+    TypeRegistry::Register<SkellyProp>();
+    TypeRegistry::Register<UpgradeCheck>();
 }
 
 }  // namespace hospital

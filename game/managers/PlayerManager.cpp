@@ -8,6 +8,7 @@
 #include "engine/input/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
+#include "game/camera/CameraManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PoolManager.h"
 #include "game/managers/SettingsManager.h"
@@ -83,9 +84,15 @@ void PlayerManager::PlayerBoostSwitch(bool isBoostOn) {
 
 // ---- Control ----
 
-void PlayerManager::TakeAwayControl() { _canControl = false; }
+void PlayerManager::TakeAwayControl() {
+    _canControl = false;
+    if (auto* cameras = CameraManager::Instance()) cameras->SetControlLocked(true);
+}
 
-void PlayerManager::GiveBackControl() { _canControl = true; }
+void PlayerManager::GiveBackControl() {
+    _canControl = true;
+    if (auto* cameras = CameraManager::Instance()) cameras->SetControlLocked(false);
+}
 
 void PlayerManager::GiveBackControl(float delay) { StartRoutine(GiveBackControlLater(delay)); }
 

@@ -1,4 +1,5 @@
 #include "game/patients/PatientControl.h"
+#include "game/patients/PatientSkinPicker.h"
 
 #include <algorithm>
 
@@ -31,7 +32,9 @@ void PatientControl::Reflect(engine::TypeBuilder<PatientControl>& t) {
         .Field("_illObjects", &PatientControl::_illObjects)
         .Field("_medBag", &PatientControl::_medBag)
         .Field("_meshBase", &PatientControl::_meshBase)
-        .Field("_meshHealed", &PatientControl::_meshHealed);
+        .Field("_meshHealed", &PatientControl::_meshHealed)
+        .Field("_skinRenderers", &PatientControl::_skinRenderers)
+        .Field("_skinPicker", &PatientControl::_skinPicker);
 }
 
 bool PatientControl::TargetLayerIs(const char* layer) const {
@@ -40,7 +43,12 @@ bool PatientControl::TargetLayerIs(const char* layer) const {
 
 // ---- Initialisation ----
 
-void PatientControl::SwitchSkin() {}
+void PatientControl::SwitchSkin() {
+    auto* picker = _skinPicker.Get();
+    if (!picker) return;
+    for (auto& r : _skinRenderers)
+        if (r) r->SetMaterial(picker->GetRandomSkinSingle());
+}
 
 void PatientControl::DrawMoney() {
     auto* mm = MoneyManager::Instance();
@@ -55,7 +63,7 @@ void PatientControl::DrawMoney() {
 }
 
 void PatientControl::InitPatient(std::shared_ptr<Illness> illness) {
-    SwitchSkin();
+    if (_skinPicker) SwitchSkin();
     if (auto* anim = _anim.Get()) {
         anim->SetApplyRootMotion(false);
         anim->transform().SetLocalPosition(glm::vec3(0.f));

@@ -20,12 +20,14 @@
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/render/Renderer.h"
 #include "game/data/Illness.h"
 
 namespace hospital {
 
 class Bed;
 class Chair;
+class PatientSkinPicker;
 class ReceptionDesk;
 
 class PatientControl : public engine::Behaviour {
@@ -104,6 +106,8 @@ protected:
     engine::Ref<engine::Object> _medBag;
     engine::Ref<engine::Object> _meshBase;
     engine::Ref<engine::Object> _meshHealed;
+    std::vector<engine::Ref<engine::Renderer>> _skinRenderers;
+    engine::Ref<PatientSkinPicker> _skinPicker;
     bool _isOnChair = false;
     bool _isFirstPatient = false;
 

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/zones/GaugeZone.h"
+#include "game/zones/TrashZone.h"
 #include "game/zones/Zone.h"
 #include "game/zones/ZoneCollider.h"
 
@@ -208,6 +209,36 @@ TEST_F(ZoneTest, GaugeTapsOnlyWithHapticsOnAndThePlayerInside) {
         for (engine::Object* o : world().ActiveScene()->GetRootObjects()) world().Destroy(*o);
         Step();
     }
+}
+
+TEST_F(ZoneTest, TheBinTakesOneItemAtOnceThenOneEveryQuarterSecond) {
+    BuildFloor(ZoneObjects("t", "Bin", "hospital.TrashZone", 0, 0));
+    Doc().transform().SetPosition({0, 0, -3});
+    for (int i = 0; i < 3; ++i) {
+        engine::Object& box = Make("Box" + std::to_string(i));
+        pm().GetStack(box);
+    }
+    Run(0.3);
+    ASSERT_EQ(pm().StackCount(), 3);
+    WalkIn();
+    std::vector<long long> drops;
+    long long active = -1;
+    int last = 3;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        if (active < 0 && pm().PlayerCanActivateZone()) active = engine::Time::frameCount();
+        if (pm().StackCount() < last) {
+            drops.push_back(engine::Time::frameCount());
+            last = pm().StackCount();
+        }
+    }
+    ASSERT_EQ(drops.size(), 3u);
+    EXPECT_FALSE(pm().IsCarryingStack());
+    EXPECT_LE(drops[0] - active, 2);  // the first drop is (all but) immediate
+    for (std::size_t i = 1; i < drops.size(); ++i) EXPECT_NEAR(static_cast<double>(drops[i] - drops[i - 1]) / 60.0, 0.25 + 1.0 / 60.0, 1.5 / 60.0);
+    // With empty hands the gauge stays empty.
+    Run(0.5);
+    EXPECT_EQ(ZoneAt<hospital::TrashZone>("/Bin").GaugeTimer(), 0.f);
 }
 
 }  // namespace

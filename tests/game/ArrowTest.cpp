@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "FloorFixture.h"
+#include "game/hud/ArrowManager.h"
+#include "game/hud/ArrowObject.h"
+#include "game/managers/PoolManager.h"
+
+namespace {
+
+using hospital::ArrowManager;
+using hospital::ArrowObject;
+
+class ArrowTest : public hospital::testing::FloorFixture {
+protected:
+    void SetUp() override {
+        FloorFixture::SetUp();
+        WriteResource("templates/Arrow", R"({"template": true, "objects": [{"id": "r", "name": "Arrow", "parent": null,
+            "active": true, "components": [{"type": "hospital.ArrowObject", "fields": {}}]}]})");
+        _extraPools = R"(, {"Object": {"asset": "templates/Arrow"}, "Amount": 2})";
+        BuildFloor(R"({"id": "am", "name": "ArrowManager", "parent": null, "active": true, "components": [
+            {"type": "hospital.ArrowManager", "fields": {}}]})");
+    }
+    ArrowManager& am() { return *ArrowManager::Instance(); }
+    // Arrows waiting in the pool (inactive under the pool parent).
+    int Idle() {
+        int n = 0;
+        for (auto* t : world().Find("/Pools")->transform().children())
+            if (t->object().name().rfind("Arrow", 0) == 0 && !t->object().activeSelf()) ++n;
+        return n;
+    }
+};
+
+TEST_F(ArrowTest, TheImportantArrowLeadsThenTheNewestOptionalOne) {
+    auto& stack = Make("Stack").transform();
+    auto& desk = Make("Desk").transform();
+    auto& bed = Make("Bed").transform();
+    am().CreateImportantArrow(stack);
+    engine::Object* toDesk = am().CreateOptionalArrow(desk);
+    engine::Object* toBed = am().CreateOptionalArrow(bed);
+    ASSERT_NE(toDesk, nullptr);
+    ASSERT_NE(toBed, nullptr);
+    EXPECT_EQ(am().CurrentArrow()->ObjPointingAt(), &stack);  // optional arrows wait behind it
+    EXPECT_EQ(toBed->transform().parent(), &bed);
+    EXPECT_EQ(toBed->transform().localPosition(), glm::vec3(0, 4, 0));
+
+    am().RemoveCurrentArrow();
+    EXPECT_EQ(am().ImportantArrow(), nullptr);
+    EXPECT_EQ(am().CurrentArrow()->ObjPointingAt(), &bed);
+    am().RemoveOptionalArrow(toDesk);  // not current: the current one stays
+    EXPECT_EQ(am().CurrentArrow()->ObjPointingAt(), &bed);
+    am().RemoveCurrentArrow();
+    EXPECT_EQ(am().CurrentArrow(), nullptr);
+    EXPECT_EQ(am().OptionalCount(), 0);
+}
+
+TEST_F(ArrowTest, EveryArrowGoesBackToItsPoolExactlyOnce) {
+    const int idle = Idle();
+    auto& a = Make("A").transform();
+    auto& b = Make("B").transform();
+    am().CreateImportantArrow(a);
+    am().CreateImportantArrow(b);  // replaces the first, which goes back
+    EXPECT_EQ(Idle(), idle - 1);
+    EXPECT_EQ(am().CurrentArrow()->ObjPointingAt(), &b);
+    engine::Object* opt = am().CreateOptionalArrow(a);
+    am().RemoveOptionalArrow(opt);
+    am().RemoveOptionalArrow(opt);  // a second return is refused
+    am().RemoveCurrentArrow();
+    EXPECT_EQ(Idle(), idle);
+    // Handed out again, the two arrows are two different objects.
+    engine::Object* x = am().CreateOptionalArrow(a);
+    engine::Object* y = am().CreateOptionalArrow(b);
+    EXPECT_NE(x, y);
+}
+
+}  // namespace

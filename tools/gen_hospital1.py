@@ -1,0 +1,364 @@
+#!/usr/bin/env python3
+"""Builds content/scenes/Hospital1.json: the framework objects of tools/hospital1_base.json, then
+hospital 1's floor (walls, the baked floor, the doctor, the reception, chairs, ward beds, the
+multi-patient bed, nurses to hire, the HUD) and the animator controllers and materials it names.
+
+Run from the repository root: python3 tools/gen_hospital1.py
+"""
+import copy
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RES = os.path.join(ROOT, "content", "resources")
+
+objects = []
+
+
+def obj(id, name, parent=None, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1), components=(), layer="Default",
+        tag="Untagged", active=True):
+    objects.append({"id": id, "name": name, "parent": parent, "active": active, "layer": layer, "tag": tag,
+                    "transform": {"position": list(pos), "rotation": list(rot), "scale": list(scale)},
+                    "components": list(components)})
+    return id
+
+
+def comp(type, **fields):
+    return {"type": type, "enabled": True, "fields": fields}
+
+
+def ref(id, component=None):
+    return {"ref": id, "component": component} if component else {"ref": id}
+
+
+def asset(path):
+    return {"asset": path}
+
+
+def looks(shape, size, material, offset=(0, 0, 0), shadow=True):
+    return [comp("engine.MeshShape", shape=shape, size=list(size), offset=list(offset), castShadow=shadow),
+            comp("engine.Renderer", material=asset("materials/" + material), color=[1, 1, 1, 1])]
+
+
+def write_json(path, data):
+    with open(os.path.join(RES, path + ".json"), "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+# ---- Materials ---------------------------------------------------------------------------------
+MATERIALS = {
+    "Floor": [0.86, 0.9, 0.92], "Wall": [0.95, 0.93, 0.88], "Desk": [0.55, 0.38, 0.25], "Bed": [0.92, 0.95, 1.0],
+    "Blanket": [0.45, 0.7, 0.95], "Chair": [0.3, 0.55, 0.75], "Doctor": [0.2, 0.45, 0.9], "Nurse": [0.95, 0.5, 0.7],
+    "SkinA": [0.96, 0.8, 0.65], "SkinB": [0.78, 0.57, 0.4], "SkinC": [0.55, 0.38, 0.26], "Money": [0.3, 0.75, 0.35],
+    "Door": [0.4, 0.3, 0.25], "Slot": [0.8, 0.8, 0.8],
+}
+os.makedirs(os.path.join(RES, "materials"), exist_ok=True)
+for name, rgb in MATERIALS.items():
+    write_json("materials/" + name, {"type": "engine.Material", "fields": {"color": rgb + [1.0], "lit": True}})
+write_json("materials/ZoneMarker", {"type": "engine.Material",
+                                    "fields": {"color": [1.0, 1.0, 1.0, 0.45], "lit": False, "transparent": True}})
+write_json("materials/MoneyMarker", {"type": "engine.Material",
+                                     "fields": {"color": [0.3, 0.9, 0.4, 0.45], "lit": False, "transparent": True}})
+
+# ---- Animator controllers ----------------------------------------------------------------------
+
+
+def param(name, kind):
+    return {"name": name, "type": kind}
+
+
+def state(name, length, loop=False, events=(), to=None):
+    s = {"name": name, "length": length, "loop": loop, "events": [{"time": t, "functionName": f} for t, f in events]}
+    if to:
+        s["transitions"] = [{"to": to, "hasExitTime": True, "exitTime": 1}]
+    return s
+
+
+def on(param_name, to):
+    return {"to": to, "conditions": [{"parameter": param_name, "mode": "If"}]}
+
+
+os.makedirs(os.path.join(RES, "anim"), exist_ok=True)
+# Patients: getting on and off beds and chairs ends with the events that move the road on.
+write_json("anim/Patient", {"type": "engine.AnimatorController", "fields": {
+    "parameters": [param("moving", "Float"), param("lyingInBed", "Float"), param("healthy", "Float"),
+                   param("hasDrug", "Bool"), param("hasJar", "Bool"), param("getOnBed", "Trigger"),
+                   param("getOutOfBed", "Trigger"), param("getOnChair", "Trigger"), param("getOffChair", "Trigger")],
+    "layers": [{"name": "Base", "defaultState": "Walk", "states": [
+        state("Walk", 1, loop=True),
+        state("GetOnBed", 0.8, events=[(0.8, "FinishGetOnBed")], to="Lying"),
+        state("Lying", 1, loop=True),
+        state("GetOutOfBed", 0.8, events=[(0.8, "FinishGetOutOfBed")], to="Walk"),
+        state("GetOnChair", 0.5, to="Sit"),
+        state("Sit", 1, loop=True),
+        state("GetOffChair", 0.5, events=[(0.5, "FinishGetOffChair")], to="Walk")],
+        "anyStateTransitions": [on("getOnBed", "GetOnBed"), on("getOutOfBed", "GetOutOfBed"),
+                                on("getOnChair", "GetOnChair"), on("getOffChair", "GetOffChair")]}]}})
+# The doctor: walking on the base layer, treatments on layer 1, the boost looks on layers 3 and 4.
+treatment_exit = {"to": "None", "conditions": [{"parameter": "isTreatmentFinished", "mode": "If"}]}
+write_json("anim/Doctor", {"type": "engine.AnimatorController", "fields": {
+    "parameters": [param("isCarryingStack", "Bool"), param("moveSpeed", "Float"), param("isTreatmentFinished", "Bool"),
+                   param("basicTreatmentIndex", "Float"), param("hasBoost", "Bool"), param("hasAttachment", "Bool")],
+    "layers": [
+        {"name": "Base", "defaultState": "Idle", "states": [state("Idle", 1, loop=True)], "anyStateTransitions": []},
+        {"name": "Treatment", "defaultState": "None", "states": [
+            state("None", 1, loop=True),
+            dict(state("BasicTreatment", 1.2, loop=True, events=[(0.3, "BasicWrite")]), transitions=[treatment_exit]),
+            dict(state("StuckTreatment", 1.2, loop=True, events=[(0.4, "HammerBonk")]), transitions=[treatment_exit]),
+            dict(state("WhiteboardTreatment", 1.5, loop=True, events=[(0.5, "BasicWrite")]), transitions=[treatment_exit])],
+         "anyStateTransitions": []},
+        {"name": "Carry", "defaultState": "Empty", "states": [state("Empty", 1, loop=True)], "anyStateTransitions": []},
+        {"name": "BoostLook", "defaultWeight": 0, "defaultState": "Boost", "states": [state("Boost", 1, loop=True)],
+         "anyStateTransitions": []},
+        {"name": "NormalLook", "defaultWeight": 1, "defaultState": "Normal", "states": [state("Normal", 1, loop=True)],
+         "anyStateTransitions": []}]}})
+write_json("anim/Nurse", {"type": "engine.AnimatorController", "fields": {
+    "parameters": [param("moveSpeed", "Float"), param("basicTreatmentIndex", "Float"), param("treatmentFinished", "Trigger")],
+    "layers": [{"name": "Base", "defaultState": "Idle", "states": [
+        state("Idle", 1, loop=True), state("BasicTreatment", 1.2, loop=True),
+        state("StuckTreatment", 1.2, loop=True)],
+        "anyStateTransitions": [on("treatmentFinished", "Idle")]}]}})
+# The floor opens one second after the hospital has loaded: patients start coming.
+write_json("anim/FloorOpening", {"type": "engine.AnimatorController", "fields": {
+    "parameters": [], "layers": [{"name": "Base", "defaultState": "Opening", "states": [
+        state("Opening", 1.0, events=[(1.0, "StartSummoningPatient")], to="Open"), state("Open", 1, loop=True)],
+        "anyStateTransitions": []}]}})
+
+# ---- Pool templates ----------------------------------------------------------------------------
+write_json("templates/pool/Money", {"template": True, "objects": [
+    {"id": "root", "name": "Money", "parent": None, "active": True, "layer": "Default", "tag": "Untagged",
+     "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
+     "components": [comp("hospital.StackObject", _objType="Money")] + looks("Box", (0.45, 0.12, 0.25), "Money")}]})
+write_json("templates/pool/Arrow", {"template": True, "objects": [
+    {"id": "root", "name": "Arrow", "parent": None, "active": True, "layer": "Default", "tag": "Untagged",
+     "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
+     "components": [comp("hospital.ArrowObject")] + looks("Cylinder", (0.35, 0.9, 0.35), "Money", offset=(0, 0.45, 0))}]})
+write_json("templates/pool/Patient", {"template": True, "objects": [
+    {"id": "root", "name": "Patient", "parent": None, "active": True, "layer": "Actor", "tag": "Untagged",
+     "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
+     "components": [comp("engine.NavMeshAgent", speed=2.5, acceleration=20, angularSpeed=720, radius=0.22, height=1.7),
+                    comp("hospital.PatientSkinPicker", _materials=[asset("materials/SkinA"), asset("materials/SkinB"),
+                                                                   asset("materials/SkinC")]),
+                    comp("hospital.PatientControl", _navMeshAgent=ref("root", "engine.NavMeshAgent"),
+                         _anim=ref("model", "engine.Animator"), _skinRenderers=[ref("head", "engine.Renderer")],
+                         _skinPicker=ref("root", "hospital.PatientSkinPicker"), _illObjects=[ref("ill")])]},
+    {"id": "model", "name": "Model", "parent": "root", "active": True, "layer": "Actor", "tag": "Untagged",
+     "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
+     "components": [comp("engine.Animator", controller=asset("anim/Patient")),
+                    comp("hospital.PatientAnimControl", _patientControl=ref("root", "hospital.PatientControl"))]
+     + looks("Capsule", (0.55, 1.3, 0.55), "Blanket", offset=(0, 0.65, 0))},
+    {"id": "head", "name": "Head", "parent": "model", "active": True, "layer": "Actor", "tag": "Untagged",
+     "transform": {"position": [0, 1.5, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
+     "components": looks("Sphere", (0.42, 0.42, 0.42), "SkinA")},
+    {"id": "ill", "name": "IllMark", "parent": "model", "active": True, "layer": "Actor", "tag": "Untagged",
+     "transform": {"position": [0, 1.95, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
+     "components": looks("Sphere", (0.18, 0.18, 0.18), "Nurse", shadow=False)}]})
+
+# ---- The scene ---------------------------------------------------------------------------------
+with open(os.path.join(ROOT, "tools", "hospital1_base.json")) as f:
+    base = json.load(f)["objects"]
+for o in base:
+    o = copy.deepcopy(o)
+    if o["id"] == "camera":
+        o["components"] = [comp("engine.Camera", fieldOfView=50), comp("engine.CameraBrain", defaultBlendTime=0.6)]
+    objects.append(o)
+
+# Managers the floor needs.
+obj("player", "PlayerManager", components=[comp("hospital.PlayerManager", _player=ref("doctor", "hospital.PlayerControl"),
+                                                PlayerMoveSpeed=4.0, BasePlayerTreatmentSpeedMultiplier=1.0,
+                                                NurseMoveSpeed=2.88, _maxCount=3, _testingStartMoney=0)])
+obj("settings", "SettingsManager", components=[comp("hospital.SettingsManager", _bgm=ref("music", "engine.AudioSource"),
+                                                    _sfx=[ref("sfxMoney", "engine.AudioSource"),
+                                                          ref("sfxTreatment", "engine.AudioSource"),
+                                                          ref("sfxUI", "engine.AudioSource"),
+                                                          ref("sfxOneShot", "engine.AudioSource")])])
+clip = lambda n: asset("sounds/" + n)
+obj("audio", "AudioManager", components=[comp("hospital.AudioManager",
+    _moneySFXPool=[clip("money_fly"), clip("money_fly_finish"), clip("money_check_in")],
+    _treatmentSFXPool=[clip("click")] * 16,
+    _UISFXPool=[clip("star"), clip("unlock"), clip("click")],
+    _oneshotSFXPool=[clip("treatment_finish"), clip("click"), clip("click"), clip("treatment_finish"), clip("star"),
+                     clip("unlock"), clip("unlock")],
+    _moneyAudioSource=ref("sfxMoney", "engine.AudioSource"), _uninterruptedAudioSource=ref("sfxOneShot", "engine.AudioSource"),
+    _treatmentAudioSource=ref("sfxTreatment", "engine.AudioSource"), _UIAudioSource=ref("sfxUI", "engine.AudioSource"))])
+for id, name in (("music", "Music"), ("sfxMoney", "MoneySource"), ("sfxTreatment", "TreatmentSource"),
+                 ("sfxUI", "UISource"), ("sfxOneShot", "OneShotSource")):
+    obj(id, name, parent="audio", components=[comp("engine.AudioSource", playOnAwake=False)])
+obj("audioListener", "AudioListener", parent="camera", components=[comp("engine.AudioListener")])
+
+# The floor: walkable area, looks and walls (solid, so the doctor stays inside).
+obj("world", "World")
+obj("floor", "Floor", parent="world", pos=(0, 0, 3), components=[
+    comp("engine.NavMeshSurface", walkableBoxes=[{"center": [0, -0.1, 0], "size": [22, 0.1, 20]}],
+         settings={"agentRadius": 0.3, "agentHeight": 1.8})] + looks("Plane", (22, 1, 20), "Floor", shadow=False))
+for i, (x, z, sx, sz) in enumerate(((0, 13.2, 22.4, 0.4), (0, -7.2, 22.4, 0.4), (-11.2, 3, 0.4, 20.4), (11.2, 3, 0.4, 20.4))):
+    obj("wall%d" % i, "Wall%d" % (i + 1), parent="world", pos=(x, 0, z), components=[
+        comp("engine.BoxCollider", size=[sx, 3, sz], center=[0, 1.5, 0])] + looks("Box", (sx, 3, sz), "Wall", offset=(0, 1.5, 0)))
+obj("door", "DoorOut", parent="world", pos=(0, 0, -6.4), layer="DoorOut", components=looks("Box", (2.2, 2.4, 0.2), "Door", offset=(0, 1.2, 0.5)))
+obj("spawn0", "SpawnLeft", parent="world", pos=(-1.0, 0, -6))
+obj("spawn1", "SpawnRight", parent="world", pos=(1.0, 0, -6))
+obj("spawnFirst", "SpawnFirst", parent="world", pos=(0, 0, -6))
+for i, (x, z) in enumerate(((-2, -5.5), (2, -5.5), (-2, -4.5), (2, -4.5))):
+    obj("reentry%d" % i, "ReentrySpawn%d" % (i + 1), parent="world", pos=(x, 0, z))
+
+
+def zone_volume(id, parent, size, tag="Untagged", marker="ZoneMarker"):
+    obj(id, "Volume", parent=parent, layer="Zone", tag=tag, components=[
+        comp("engine.BoxCollider", isTrigger=True, size=[size, 2, size], center=[0, 1, 0]),
+        comp("hospital.ZoneCollider")] + looks("Plane", (size, 1, size), marker, offset=(0, 0.02, 0), shadow=False))
+
+
+def money_stack(owner, stack_pos, zone_pos):
+    """A stack whose parent's parent is `owner`, and its money zone (both in the owner's space)."""
+    obj(owner + "StackRoot", "StackRoot", parent=owner, pos=stack_pos)
+    stack = owner + "Stack"
+    slots = [(stack + "Slot%d" % i, x, z) for i, (x, z) in enumerate(((-0.25, -0.15), (0.25, -0.15), (-0.25, 0.15), (0.25, 0.15)))]
+    obj(stack, "MoneyStack", parent=owner + "StackRoot", components=[comp("hospital.MoneyStack",
+        _stackParent=ref(stack, "engine.Transform"), _stackSlots=[ref(id, "engine.Transform") for id, _, _ in slots], _yOffset=0.13)])
+    for i, (id, x, z) in enumerate(slots):
+        obj(id, "Slot%d" % i, parent=stack, pos=(x, 0, z))
+    zone = owner + "MoneyZone"
+    obj(zone, "MoneyZone", parent=owner, pos=zone_pos, components=[comp("hospital.MoneyZone",
+        _zoneObject=ref(zone + "Vol"), _zoneCollider=ref(zone + "Vol", "hospital.ZoneCollider"),
+        _moneyStack=ref(stack, "hospital.MoneyStack"))])
+    zone_volume(zone + "Vol", zone, 1.2, marker="MoneyMarker")
+    return stack
+
+
+# Reception: the desk faces the entrance; the queue runs from it toward the door; the doctor
+# stands behind it.
+obj("reception", "Reception1", pos=(-5, 0, 0), components=[comp("hospital.ReceptionDesk",
+    _moneyStack=ref("receptionStack", "hospital.MoneyStack"),
+    _patientQueueSlots=[ref("queue%d" % i, "engine.Transform") for i in range(4)])] + looks("Box", (2.4, 1.0, 0.8), "Desk", offset=(0, 0.5, 0)))
+for i in range(4):
+    obj("queue%d" % i, "QueueSlot%d" % i, parent="reception", pos=(0, 0, -1.2 - 1.4 * i), layer="Reception",
+        components=looks("Plane", (0.6, 1, 0.6), "Slot", offset=(0, 0.01, 0), shadow=False))
+money_stack("reception", (1.8, 0, 0), (2.0, 0, 1.4))
+obj("receptionZone", "ReceptionZone", parent="reception", pos=(0, 0, 1.5), components=[comp("hospital.ReceptionZone",
+    GAUGE_MAX_TIME=1.2, _zoneObject=ref("receptionZoneVol"), _zoneCollider=ref("receptionZoneVol", "hospital.ZoneCollider"),
+    _receptionDesk=ref("reception", "hospital.ReceptionDesk"), _noMoreBedCanvas=ref("noMoreBed", "engine.ui.Canvas"))])
+zone_volume("receptionZoneVol", "receptionZone", 1.8)
+obj("noMoreBed", "NoMoreBedSign", parent="receptionZone", pos=(0, 2.5, 0), components=[
+    comp("engine.ui.RectTransform"), comp("engine.ui.Canvas", sortingOrder=1)])
+
+# Waiting chairs along the west wall.
+for i in range(6):
+    obj("chair%d" % i, "Chair%d" % (i + 1), pos=(-9.6, 0, -4.5 + 1.3 * i), rot=(0, 90, 0),
+        components=[comp("hospital.Chair", _patientSitPos=ref("chair%dSit" % i, "engine.Transform"))]
+        + looks("Box", (0.7, 0.5, 0.7), "Chair", offset=(0, 0.25, 0)))
+    obj("chair%dSit" % i, "SitPos", parent="chair%d" % i, pos=(0, 0, 0.8), layer="Chair")
+
+# Ward beds along the north wall; their zones in front, money zones beside.
+beds = []
+for i in range(4):
+    bed = "bed%d" % i
+    beds.append(bed)
+    x = -4.5 + 3.2 * i
+    obj(bed, "Bed%d" % (i + 1), pos=(x, 0, 10.5), components=[comp("hospital.Bed",
+        _moneyStack=ref(bed + "Stack", "hospital.MoneyStack"), _patientStart=ref(bed + "Start", "engine.Transform"),
+        _nurseAIPos=ref(bed + "Nurse", "engine.Transform"), _bedZone=ref(bed + "Zone", "hospital.BedZone"),
+        _paymentMultiplier=1.0)] + looks("Box", (1.1, 0.6, 2.1), "Bed", offset=(0, 0.3, 0)))
+    obj(bed + "Start", "PatientStart", parent=bed, pos=(0, 0, 0), layer="Bed")
+    obj(bed + "Nurse", "NurseAIPos", parent=bed, pos=(-1.0, 0, -0.6), layer="Bed")
+    obj(bed + "Zone", "BedZone", parent=bed, pos=(0.2, 0, -2.0), components=[comp("hospital.BedZone",
+        GAUGE_MAX_TIME=3.0, _zoneObject=ref(bed + "ZoneVol"), _zoneCollider=ref(bed + "ZoneVol", "hospital.ZoneCollider"),
+        _bed=ref(bed, "hospital.Bed"))])
+    zone_volume(bed + "ZoneVol", bed + "Zone", 1.4, tag="BedZone")
+    money_stack(bed, (1.1, 0, -0.4), (1.35, 0, -2.0))
+
+# The multi-patient bed on the east side: a group of three at a time.
+obj("bedGroup", "BedMultiple1", pos=(8.5, 0, 3), components=[comp("hospital.BedMultiple",
+    _moneyStack=ref("bedGroupStack", "hospital.MoneyStack"), _patientStart=ref("bedGroupStart", "engine.Transform"),
+    _nurseAIPos=ref("bedGroupNurse", "engine.Transform"), _bedZone=ref("bedGroupZone", "hospital.BedZone"),
+    _bedMultipleZone=ref("bedGroupZone", "hospital.BedMultipleZone"), _maxPatientCount=3, _patientStartArea=0.8,
+    _patientCountMultiplier=2.5)] + looks("Box", (2.2, 0.5, 3.0), "Bed", offset=(0, 0.25, 0)))
+obj("bedGroupStart", "PatientStart", parent="bedGroup", pos=(0, 0, 0), layer="BedMultiple")
+obj("bedGroupNurse", "NurseAIPos", parent="bedGroup", pos=(-1.8, 0, 1.2), layer="Bed")
+obj("bedGroupZone", "BedZone", parent="bedGroup", pos=(-2.2, 0, 0), components=[comp("hospital.BedMultipleZone",
+    GAUGE_MAX_TIME=4.0, _zoneObject=ref("bedGroupZoneVol"), _zoneCollider=ref("bedGroupZoneVol", "hospital.ZoneCollider"),
+    _bed=ref("bedGroup", "hospital.Bed"), _bedMultiple=ref("bedGroup", "hospital.BedMultiple"))])
+zone_volume("bedGroupZoneVol", "bedGroupZone", 1.4, tag="BedZone")
+money_stack("bedGroup", (0, 0, -2.2), (-0.2, 0, -3.5))
+
+# Nurses to hire: inactive until the doctor's office brings them in.
+obj("office", "DoctorOffice", pos=(9, 0, 11), components=[comp("hospital.DoctorOffice",
+    spawnStaffPos=[ref("nurseSpawn%d" % i, "engine.Transform") for i in range(2)],
+    listNurses=[ref("nurse%d" % i) for i in range(2)], curLvStaffAmount=asset("data/upgrades/StaffAmountLevel"),
+    staffAmountData=asset("data/upgrades/StaffAmountTable"))])
+for i in range(2):
+    obj("nurseSpawn%d" % i, "NurseSpawn%d" % (i + 1), parent="office", pos=(-1.0 * i, 0, 0), layer="NurseStartPos")
+    nurse = "nurse%d" % i
+    obj(nurse, "Nurse%d" % (i + 1), pos=(9 - i, 0, 11), layer="Actor", active=False, components=[
+        comp("engine.NavMeshAgent", speed=2.88, acceleration=12, angularSpeed=720, radius=0.3, height=1.7),
+        comp("engine.Animator", controller=asset("anim/Nurse")),
+        comp("hospital.NurseAIAnimControl"),
+        comp("hospital.NurseAIControl", _agent=ref(nurse, "engine.NavMeshAgent"), _anim=ref(nurse, "engine.Animator"),
+             _nurseAIAnimControl=ref(nurse, "hospital.NurseAIAnimControl"), _treatmentSpeed=0.8)]
+        + looks("Capsule", (0.5, 1.6, 0.5), "Nurse", offset=(0, 0.8, 0)))
+
+# The doctor, steered by the joystick.
+obj("doctor", "Doctor", pos=(-1.5, 0, 3.5), layer="Doctor", tag="Player", components=[
+    comp("engine.Rigidbody", isKinematic=False, constraints="FreezeRotation"),
+    comp("engine.CapsuleCollider", radius=0.35, height=1.8, center=[0, 0.9, 0]),
+    comp("engine.Animator", controller=asset("anim/Doctor")),
+    comp("hospital.PlayerAnimControl"),
+    comp("hospital.PlayerControl", _joystick=ref("joystick", "engine.Joystick"),
+         _stackSlot=ref("doctorStack", "engine.Transform"), _stackSlotCursor=ref("doctorStackCursor", "engine.Transform"),
+         _attachSlot=ref("doctorAttach", "engine.Transform"))] + looks("Capsule", (0.6, 1.8, 0.6), "Doctor", offset=(0, 0.9, 0)))
+obj("doctorStack", "StackSlot", parent="doctor", pos=(0, 1.0, -0.45))
+obj("doctorStackCursor", "Cursor", parent="doctorStack")
+obj("doctorAttach", "AttachSlot", parent="doctor", pos=(0, 0, 1.2))
+
+# The patient flow: the opening cue starts the patients a second after the hospital loads.
+obj("patients", "PatientManager", components=[
+    comp("engine.Animator", controller=asset("anim/FloorOpening")),
+    comp("hospital.PatientManager", _spawnPoints=[ref("spawn0", "engine.Transform"), ref("spawn1", "engine.Transform")],
+         _firstSpawnPoint=ref("spawnFirst", "engine.Transform"), _doorOut=ref("door", "engine.Transform"),
+         _reception1=ref("reception", "hospital.ReceptionDesk"), _bedMultiple=ref("bedGroup", "hospital.BedMultiple"),
+         _spawnPointsOnLevelChanged=[ref("reentry%d" % i, "engine.Transform") for i in range(4)])])
+
+# The camera rig: the main camera follows the doctor; free and tour cameras carry the shots.
+def vcam(id, name, priority, follow=None):
+    fields = {"priority": priority, "fieldOfView": 50,
+              "followBody": {"followOffset": [0, 0, 0], "cameraDistance": 15.5}}
+    if follow:
+        fields["follow"] = ref(follow, "engine.Transform")
+    obj(id, name, parent="cameras", pos=(0, 12, -10), rot=(50, 0, 0), components=[comp("engine.VirtualCamera", **fields)])
+
+
+obj("cameras", "CameraManager", components=[comp("hospital.CameraManager", _cam=ref("camera", "engine.Camera"),
+    _mainCam=ref("cmMain", "engine.VirtualCamera"),
+    _openGameCams=[ref("cmTour%d" % i, "engine.VirtualCamera") for i in range(2)],
+    _firstNurseCam=ref("cmNurse", "engine.VirtualCamera"),
+    _freeCams=[ref("cmFree%d" % i, "engine.VirtualCamera") for i in range(3)])])
+vcam("cmMain", "CM Main", 10, follow="doctor")
+for i in range(2):
+    vcam("cmTour%d" % i, "CM Tour%d" % i, 1)
+for i in range(3):
+    vcam("cmFree%d" % i, "CM Free%d" % i, 1)
+vcam("cmNurse", "CM FirstNurse", 1, follow="office")
+obj("arrows", "ArrowManager", components=[comp("hospital.ArrowManager")])
+
+# HUD: the joystick over the whole screen and the event system that feeds it.
+obj("events", "EventSystem", components=[comp("engine.ui.EventSystem")])
+obj("joystick", "Joystick", parent="canvas", layer="UI", components=[
+    comp("engine.ui.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+    comp("engine.ui.Image", color=[1, 1, 1, 0]),
+    comp("engine.Joystick", joystickType="Floating", handleRange=1.0, deadZone=0.0,
+         background=ref("joystickBg", "engine.ui.RectTransform"), handle=ref("joystickHandle", "engine.ui.RectTransform"))])
+obj("joystickBg", "Background", parent="joystick", layer="UI", components=[
+    comp("engine.ui.RectTransform", anchorMin=[0.5, 0.2], anchorMax=[0.5, 0.2], sizeDelta=[260, 260]),
+    comp("engine.ui.Image", color=[1, 1, 1, 0.35])])
+obj("joystickHandle", "Handle", parent="joystickBg", layer="UI", components=[
+    comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[110, 110]),
+    comp("engine.ui.Image", color=[1, 1, 1, 0.8])])
+
+# Shared values the office reads.
+write_json("data/upgrades/StaffAmountLevel", {"type": "engine.data.IntVariable", "fields": {"value": 0}})
+write_json("data/upgrades/StaffAmountTable", {"type": "hospital.ScriptableListInt", "fields": {"value": {"list": [0, 1, 2]}}})
+
+with open(os.path.join(ROOT, "content", "scenes", "Hospital1.json"), "w") as f:
+    json.dump({"objects": objects}, f, indent=1)
+    f.write("\n")
+print("content/scenes/Hospital1.json: %d objects" % len(objects))
