@@ -19,6 +19,7 @@
 #include "game/data/ScriptableListTransform.h"
 #include "game/data/ScriptableListUpgradeData.h"
 #include "game/data/UnlockData.h"
+#include "game/hud/ArrowControl.h"
 #include "game/hud/ArrowManager.h"
 #include "game/hud/ArrowObject.h"
 #include "game/hud/UIManager.h"
@@ -49,6 +50,8 @@
 #include "game/ui/DisplayTime.h"
 #include "game/ui/GameVersion.h"
 #include "game/ui/RateUsControl.h"
+#include "game/ui/SettingsPanelControl.h"
+#include "game/ui/SettingsToggle.h"
 #include "game/ui/SkellyProp.h"
 #include "game/ui/TransitionAnimEventController.h"
 #include "game/ui/UniversalCanvas.h"
@@ -61,7 +64,9 @@
 #include "game/zones/Chair.h"
 #include "game/zones/GaugeZone.h"
 #include "game/zones/MoneyStack.h"
+#include "game/zones/MoneyStackBegin.h"
 #include "game/zones/MoneyZone.h"
+#include "game/zones/ReceptionAI.h"
 #include "game/zones/ReceptionDesk.h"
 #include "game/zones/ReceptionZone.h"
 #include "game/zones/Stack.h"
@@ -144,6 +149,11 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CameraManager>();
     TypeRegistry::Register<ArrowObject>();
     TypeRegistry::Register<ArrowManager>();
+    TypeRegistry::Register<ArrowControl>();
+    TypeRegistry::Register<MoneyStackBegin>();
+    TypeRegistry::Register<ReceptionAI>();
+    TypeRegistry::Register<SettingsToggle>();
+    TypeRegistry::Register<SettingsPanelControl>();
     TypeRegistry::Register<CameraControl>();
     TypeRegistry::Register<LookAtCamera>();
     TypeRegistry::Register<LookAtCam>();

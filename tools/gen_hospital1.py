@@ -354,6 +354,43 @@ obj("joystickHandle", "Handle", parent="joystickBg", layer="UI", components=[
     comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[110, 110]),
     comp("engine.ui.Image", color=[1, 1, 1, 0.8])])
 
+# Settings: a button on the HUD opens the panel with the three switches and a close button.
+obj("settingsButton", "SettingsButton", parent="canvas", layer="UI", components=[
+    comp("engine.ui.RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], sizeDelta=[120, 120], anchoredPosition=[-90, -90]),
+    comp("engine.ui.Image", color=[1, 1, 1, 0.9]),
+    comp("engine.ui.Button", onClick=[{"target": ref("settingsPanel"), "method": "SetActive", "arg": True}]),
+    comp("hospital.ButtonAnimation")])
+obj("settingsPanel", "SettingsPanel", parent="canvas", layer="UI", active=False, components=[
+    comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[800, 900]),
+    comp("engine.ui.Image", color=[0.15, 0.2, 0.3, 0.95]),
+    comp("hospital.SettingsPanelControl")])
+for i, (kind, label) in enumerate(((0, "Music"), (1, "Sound"), (2, "Haptic"))):
+    sw = "switch" + label
+    obj(sw, label + "Switch", parent="settingsPanel", layer="UI", components=[
+        comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[240, 100],
+             anchoredPosition=[120, 250 - 200 * i]),
+        comp("engine.ui.Image", color=[0.3, 0.8, 0.4, 1]),
+        comp("engine.ui.Button", onClick=[{"target": ref(sw, "hospital.SettingsToggle"), "method": "ToggleButton"}]),
+        comp("hospital.SettingsToggle", _toggleType=kind, _bar=ref(sw, "engine.ui.Image"),
+             _circle=ref(sw + "Knob", "engine.ui.RectTransform"), _onColor=[0.3, 0.8, 0.4, 1], _offColor=[0.6, 0.6, 0.6, 1],
+             _onText=ref(sw + "On"), _offText=ref(sw + "Off"))])
+    obj(sw + "Knob", "Knob", parent=sw, layer="UI", components=[
+        comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[90, 90], anchoredPosition=[60, 0]),
+        comp("engine.ui.Image", color=[1, 1, 1, 1])])
+    for state, shown in (("On", True), ("Off", False)):
+        obj(sw + state, state, parent=sw, layer="UI", active=shown, components=[
+            comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[120, 60]),
+            comp("engine.ui.Text", text=state.upper(), fontSize=36)])
+    obj(sw + "Label", label, parent="settingsPanel", layer="UI", components=[
+        comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[300, 80],
+             anchoredPosition=[-180, 250 - 200 * i]),
+        comp("engine.ui.Text", text=label, fontSize=44)])
+obj("settingsClose", "Close", parent="settingsPanel", layer="UI", components=[
+    comp("engine.ui.RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[260, 100], anchoredPosition=[0, 90]),
+    comp("engine.ui.Image", color=[0.9, 0.4, 0.4, 1]),
+    comp("engine.ui.Button", onClick=[{"target": ref("settingsPanel", "hospital.SettingsPanelControl"), "method": "TurnOffPanel"}]),
+    comp("hospital.ButtonAnimation")])
+
 # Shared values the office reads.
 write_json("data/upgrades/StaffAmountLevel", {"type": "engine.data.IntVariable", "fields": {"value": 0}})
 write_json("data/upgrades/StaffAmountTable", {"type": "hospital.ScriptableListInt", "fields": {"value": {"list": [0, 1, 2]}}})

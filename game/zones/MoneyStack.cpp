@@ -48,13 +48,17 @@ void MoneyStack::Awake() {
     }
     Stack::Awake();
     // The key is known from the wake step on, so a payment before the first frame is saved too.
-    engine::Transform* owner = transform().parent() ? transform().parent()->parent() : nullptr;
-    if (!owner) engine::Log::Warning("MoneyStack '" + object().name() + "' has no owner above its parent; its key uses its own name");
-    const std::string prefix = LevelManager::Instance() ? LevelManager::Instance()->LevelIndexString() : std::string();
-    SetNameKey(prefix + (owner ? owner->object().name() : object().name()) + "MoneyStack");
+    SetNameKey(StackKey());
     // Read with the key, before any payment can add to it; the bills show 0.1 s after start.
     _restoredWorth = std::max(engine::Prefs::GetInt(_nameKey, 0), 0);
     _moneyAmount = _restoredWorth;
+}
+
+std::string MoneyStack::StackKey() const {
+    engine::Transform* owner = transform().parent() ? transform().parent()->parent() : nullptr;
+    if (!owner) engine::Log::Warning("MoneyStack '" + object().name() + "' has no owner above its parent; its key uses its own name");
+    const std::string prefix = LevelManager::Instance() ? LevelManager::Instance()->LevelIndexString() : std::string();
+    return prefix + (owner ? owner->object().name() : object().name()) + "MoneyStack";
 }
 
 void MoneyStack::Start() {

@@ -46,6 +46,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // The key this stack saves its worth under: hospital prefix + owner's name + "MoneyStack".
+    virtual std::string StackKey() const;
     // The key and its collision check (set when the stack wakes).
     void SetNameKey(std::string key);
     // Bills whose worth is already counted, flown in from the producer.
