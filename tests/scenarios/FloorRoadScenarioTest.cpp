@@ -74,8 +74,11 @@ TEST_F(FloorRoadScenarioTest, PatientsAreTreatedAndTheDoctorCollectsEveryBillOnc
     // empties every key.
     Json collected = RunScript(Collect(), "collected.json");
     EXPECT_EQ(Money(collected), paid);
-    for (const char* key : kStacks)
-        if (collected["prefs"].contains(key)) EXPECT_EQ(collected["prefs"][key], 0) << key;
+    for (const char* key : kStacks) {
+        if (collected["prefs"].contains(key)) {
+            EXPECT_EQ(collected["prefs"][key], 0) << key;
+        }
+    }
 }
 
 TEST_F(FloorRoadScenarioTest, MoneyNeverGoesDownNorCountsABillTwiceThroughKills) {

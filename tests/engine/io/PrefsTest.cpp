@@ -60,9 +60,12 @@ TEST_F(PrefsTest, ValuesSetTogetherSurviveAKillTogether) {
         if (child == 0) {
             ::close(ready[0]);
             for (int i = 1;; ++i) {
-                PrefEntry stack{"stack", PrefType::Int};
+                PrefEntry stack;
+                stack.key = "stack";
                 stack.intValue = 1000000 - i;
-                PrefEntry money{"money", PrefType::Float};
+                PrefEntry money;
+                money.key = "money";
+                money.type = PrefType::Float;
                 money.doubleValue = static_cast<double>(i);
                 Prefs::SetMany({stack, money});
                 if (i == 1) {
