@@ -322,7 +322,7 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 }
 
 void Prefs::SetMany(const std::vector<PrefEntry>& entries) {
-    auto& s = State();
+    auto& s = TheState();
     std::lock_guard lock(s.mutex);
     if (!s.Ensure() || entries.empty()) return;
     if (sqlite3_exec(s.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
