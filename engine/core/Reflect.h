@@ -237,7 +237,7 @@ bool FromJson(std::string_view text, T& record, std::string* error = nullptr) {
 #define ENGINE_TYPE(Class, BaseClass, FullName)                                  \
 public:                                                                          \
     using Base = BaseClass;                                                      \
-    static constexpr const char* kTypeName = FullName;                           \
+    [[maybe_unused]] static constexpr const char* kTypeName = FullName;                 \
     const ::engine::TypeInfo* Type() const override { return ::engine::TypeOf<Class>(); } \
                                                                                  \
 private:

@@ -226,7 +226,7 @@ TEST_F(RoutineTest, StoppingItselfFromInsideIsSafe) {
 }
 
 TEST_F(RoutineTest, ThrowingRoutineIsLoggedAndEnds) {
-    auto r = [this]() -> Routine {
+    auto r = []() -> Routine {
         co_await engine::NextFrame();
         throw std::runtime_error("kaput");
         co_return;
