@@ -10,16 +10,17 @@ namespace {
 struct CaptureState {
     ScreenCapture::Source source;
 };
-CaptureState& State() { return Statics::Get<CaptureState>(); }
+Static<CaptureState> g_state;
+CaptureState& TheState() { return g_state.Get(); }
 }  // namespace
 
-void ScreenCapture::SetSource(Source source) { State().source = std::move(source); }
-bool ScreenCapture::hasSource() { return static_cast<bool>(State().source); }
+void ScreenCapture::SetSource(Source source) { TheState().source = std::move(source); }
+bool ScreenCapture::hasSource() { return static_cast<bool>(TheState().source); }
 
 std::unique_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture() {
     auto tex = std::make_unique<Texture2D>();
     tex->SetName("Screenshot");
-    if (State().source && State().source(*tex)) return tex;
+    if (TheState().source && TheState().source(*tex)) return tex;
     const int w = std::max(Device::screenWidth(), 1), h = std::max(Device::screenHeight(), 1);
     tex->Reinitialize(w, h);
     std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);

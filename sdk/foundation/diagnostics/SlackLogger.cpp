@@ -33,7 +33,8 @@ struct State {
     std::vector<std::shared_ptr<engine::WebRequest>> flags;
 };
 
-State& S() { return engine::Statics::Get<State>(); }
+engine::Static<State> g_state;
+State& TheState() { return g_state.Get(); }
 
 void Info(const std::string& line) { engine::Log::Info("SEND_TO_SLACK] " + line); }
 
@@ -90,7 +91,7 @@ std::unique_ptr<engine::Texture2D> CaptureScreen() {
 }  // namespace
 
 void SlackLogger::Init() {
-    State& s = S();
+    State& s = TheState();
     if (s.isInited) return;
     s.isInited = true;
     s.additionalDatas = engine::Json::array({
@@ -100,8 +101,8 @@ void SlackLogger::Init() {
     });
 }
 
-bool SlackLogger::IsInited() { return S().isInited; }
-int SlackLogger::ReportedCount() { return static_cast<int>(S().reportedHashes.size()); }
+bool SlackLogger::IsInited() { return TheState().isInited; }
+int SlackLogger::ReportedCount() { return static_cast<int>(TheState().reportedHashes.size()); }
 std::string SlackLogger::SlackChannelId() { return BuildSetting::SLACK(); }
 std::string SlackLogger::SlackUserId() { return BuildSetting::DEVELOPER_ID(); }
 
@@ -112,7 +113,7 @@ std::string SlackLogger::EnvironmentLine() {
 }
 
 void SlackLogger::Send(std::string_view condition, std::string_view stackTrace) {
-    State& s = S();
+    State& s = TheState();
     if (s.sending || !BuildSetting::IS_DEV()) return;
     s.sending = true;  // nothing below may report itself
     Init();
@@ -139,7 +140,7 @@ void SlackLogger::SendErrorEvent() {
     const std::string platform = engine::Application::platform() == "Android" ? "aos" : "ios";
     const std::string url = base + "/error_log/" + Underscored(engine::Application::identifier()) + "/" + platform +
                             "/" + Underscored(engine::Application::version()) + ".json";
-    State& s = S();
+    State& s = TheState();
     std::erase_if(s.flags, [](const auto& r) { return r->isDone(); });
     s.flags.push_back(engine::WebRequest::Put(url, "1", "application/json"));
 }
@@ -170,7 +171,7 @@ engine::Routine SlackLogger::Co_Send(std::string condition, std::string stackTra
         co_return;
     }
 
-    engine::Json attachments = S().additionalDatas;
+    engine::Json attachments = TheState().additionalDatas;
     attachments.push_back(Attachment("50ff40", "Callstack", stackTrace));
     auto thread = engine::WebRequest::Post(Api("/api/chat.postMessage"),
                                            {{"token", token, "", ""},
@@ -193,7 +194,7 @@ engine::Routine SlackLogger::Co_Send(std::string condition, std::string stackTra
 
     // Each report has its own file, so reports running at once never send each other's picture.
     const std::string path =
-        engine::Application::persistentDataPath() + "/screen_shot_" + std::to_string(S().nextShot++) + ".png";
+        engine::Application::persistentDataPath() + "/screen_shot_" + std::to_string(TheState().nextShot++) + ".png";
     co_await engine::EndOfFrame();
     std::unique_ptr<engine::Texture2D> shot = CaptureScreen();
     co_await engine::NextFrame();
