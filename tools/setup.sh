@@ -8,7 +8,7 @@ PACKAGES=(
   libssl-dev libgmp-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libgl-dev libstb-dev fonts-dejavu-core fonts-nanum
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri clang-14
 )
 
 missing=()
