@@ -10,6 +10,16 @@
 #include "sdk/foundation/localize/LocaleInfo.h"
 #include "sdk/foundation/routine/BehaviourBase.h"
 #include "sdk/foundation/settings/BuildSetting.h"
+#include "sdk/foundation/ui/effects/SpriteAnimator.h"
+#include "sdk/foundation/ui/effects/SpriteFlip.h"
+#include "sdk/foundation/ui/effects/UIGradient.h"
+#include "sdk/foundation/ui/effects/UIParticle.h"
+#include "sdk/foundation/ui/popup/ShowHideDirector.h"
+#include "sdk/foundation/view/UIBase.h"
+#include "sdk/foundation/view/UIGeneratorSettings.h"
+#include "sdk/foundation/view/UIMono.h"
+#include "sdk/foundation/view/generated/AppUpdateNotifyPopupView_Base.h"
+#include "sdk/foundation/view/generated/DISWPSampleView_Base.h"
 #include "sdk/foundation/update/UpdateService.h"
 #include "sdk/foundation/updatenotify/UpdateNotifySettings.h"
 #include "sdk/services/analytics/AdjustEvents.h"
@@ -33,6 +43,16 @@ void RegisterHalvernTypes() {
     engine::TypeRegistry::Register<App>();
     engine::TypeRegistry::Register<Menu>();
     engine::TypeRegistry::Register<AdjustEvents>();
+    engine::TypeRegistry::Register<UIv2::UIBase>();
+    engine::TypeRegistry::Register<UIv2::UIGeneratorSettings>();
+    engine::TypeRegistry::Register<UI::UIMono>();
+    engine::TypeRegistry::Register<AppUpdateNotifyPopupView_Base>();
+    engine::TypeRegistry::Register<FeatureTemplate::DynamicIntervalISWithPopup::UI::DISWPSampleView_Base>();
+    engine::TypeRegistry::Register<UI::Util::UIGradient>();
+    engine::TypeRegistry::Register<UI::Util::SpriteFlip>();
+    engine::TypeRegistry::Register<UI::Util::UIParticle>();
+    engine::TypeRegistry::Register<Util::SpriteAnimator>();
+    engine::TypeRegistry::Register<UI::Popup::ShowHideDirector>();
 }
 
 }  // namespace Halvern

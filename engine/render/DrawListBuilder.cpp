@@ -82,7 +82,8 @@ void DrawListBuilder::Build(float aspect, SceneDrawList& out) {
     for (Object* o : world->AllObjects()) {
         if (!o->activeInHierarchy() || !(view.cullingMask & (1 << o->layer()))) continue;
         auto* renderer = o->GetComponent<Renderer>();
-        if (auto* ps = o->GetComponent<ParticleSystem>()) {
+        // A disabled renderer hides the particles too (a UI graphic may draw them instead).
+        if (auto* ps = o->GetComponent<ParticleSystem>(); ps && !(renderer && !renderer->enabled())) {
             Color c = renderer ? renderer->color() : Color::White();
             if (renderer && renderer->material()) c = Times(renderer->material()->color(), c);
             for (const Particle& p : ps->particles()) out.particles.push_back({p.position, p.startSize, c});

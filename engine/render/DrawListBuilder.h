@@ -3,7 +3,8 @@
 // camera tagged "MainCamera", else the first enabled camera; without one, an object tagged
 // "MainCamera" seen through a default lens; without that, nothing 3D is drawn), every active
 // MeshShape whose object has an enabled Renderer on a layer the camera draws, and every active
-// ParticleSystem's particles (coloured by a Renderer on the same object when there is one).
+// ParticleSystem's particles (coloured by a Renderer on the same object when there is one; none
+// while that renderer is disabled).
 // Shapes behind the camera or past its far plane are left out. Shadows lie on the floor (y = 0)
 // and fade out for shapes lifted up to 3 m above it.
 #include "engine/render/SceneDrawList.h"

@@ -144,6 +144,7 @@ private:
             item.corners[3] = Corner(world, r.xMax(), r.yMin());
             item.color = graphic->color();
             item.color.a *= gs.alpha;
+            item.groupAlpha = gs.alpha;
             item.clipped = clipped;
             item.clip = clip;
             item.raycast = graphic->raycastTarget() && gs.blocks;

@@ -29,6 +29,7 @@ struct DrawItem {
     Ref<Graphic> graphic;
     glm::vec3 corners[4];  // world space: lower left, upper left, upper right, lower right
     Color color;           // the graphic's colour with the canvas groups' alpha applied
+    float groupAlpha = 1.f;  // the canvas groups' alpha alone (for graphics drawn by their mesh)
     bool clipped = false;
     Rect clip;             // world space, when clipped
     bool raycast = false;  // a raycast target whose canvas groups block raycasts

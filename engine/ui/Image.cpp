@@ -77,4 +77,11 @@ ImageGeometryInput Image::GeometryInput() const {
     return in;
 }
 
+void Image::PopulateMesh(UiMesh& mesh) const { AddQuads(mesh, Quads(), _color); }
+
+const Texture2D* Image::mainTexture() const {
+    const Sprite* s = overrideSprite();
+    return s ? s->texture() : nullptr;
+}
+
 }  // namespace engine::ui

@@ -43,6 +43,10 @@ public:
     // What it draws in its rect now (see ImageGeometry).
     ImageGeometryInput GeometryInput() const;
     std::vector<UiQuad> Quads() const { return ImageGeometry::Build(GeometryInput()); }
+    // The quads of Quads() in the image's colour.
+    void PopulateMesh(UiMesh& mesh) const override;
+    // The shown sprite's texture.
+    const Texture2D* mainTexture() const override;
 
 private:
     Ref<Sprite> _sprite;

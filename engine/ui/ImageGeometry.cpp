@@ -203,4 +203,14 @@ std::vector<UiQuad> ImageGeometry::Build(const ImageGeometryInput& in) {
     return out;
 }
 
+void AddQuads(UiMesh& mesh, const std::vector<UiQuad>& quads, Color color) {
+    for (const UiQuad& q : quads) {
+        const UiVertex v[4] = {{q.position[0], q.uv[0], color},
+                               {q.position[1], q.uv[1], color},
+                               {q.position[2], q.uv[2], color},
+                               {q.position[3], q.uv[3], color}};
+        mesh.AddQuad(v);
+    }
+}
+
 }  // namespace engine::ui

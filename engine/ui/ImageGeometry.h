@@ -25,7 +25,9 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/Rect.h"
+#include "engine/ui/UiMesh.h"
 #include "engine/ui/UiEnums.h"
 
 namespace engine::ui {
@@ -50,6 +52,9 @@ struct ImageGeometryInput {
     bool fillClockwise = true;
     bool preserveAspect = false;
 };
+
+// Appends the quads to the mesh with one colour.
+void AddQuads(UiMesh& mesh, const std::vector<UiQuad>& quads, Color color);
 
 class ImageGeometry {
 public:

@@ -26,6 +26,8 @@ public:
     void SetNativeSize() override;
     // One quad over its rect with the window's corners as UVs (see ImageGeometry).
     std::vector<UiQuad> Quads() const;
+    void PopulateMesh(UiMesh& mesh) const override { AddQuads(mesh, Quads(), _color); }
+    const Texture2D* mainTexture() const override { return texture(); }
 
 private:
     Ref<Texture2D> _texture;

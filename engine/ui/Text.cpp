@@ -108,3 +108,32 @@ void Text::SetNativeSize() {
 }
 
 }  // namespace engine::ui
+
+namespace engine::ui {
+
+void Text::PopulateMesh(UiMesh& mesh) const {
+    const TextLayout& layout = Layout();
+    for (const LaidLine& line : layout.lines) {
+        for (int i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i) {
+            const LaidGlyph& g = layout.glyphs[static_cast<std::size_t>(i)];
+            const bool outlined = g.left != 0.f || g.right != 0.f || g.top != 0.f || g.bottom != 0.f;
+            glm::vec2 lo, hi;
+            if (outlined) {
+                lo = {g.x + g.left, line.baseline + g.bottom};
+                hi = {g.x + g.right, line.baseline + g.top};
+            } else {
+                if (g.codepoint == U' ' || g.advance <= 0.f) continue;
+                lo = {g.x, line.baseline - (layout.lineHeight - layout.ascent)};
+                hi = {g.x + g.advance, line.baseline + layout.ascent};
+            }
+            if (hi.x <= lo.x || hi.y <= lo.y) continue;
+            const UiVertex q[4] = {{{lo.x, hi.y}, {0.f, 1.f}, _color},
+                                   {{hi.x, hi.y}, {1.f, 1.f}, _color},
+                                   {{hi.x, lo.y}, {1.f, 0.f}, _color},
+                                   {{lo.x, lo.y}, {0.f, 0.f}, _color}};
+            mesh.AddQuad(q);
+        }
+    }
+}
+
+}  // namespace engine::ui

@@ -58,6 +58,10 @@ public:
     float preferredWidth() const override;
     float preferredHeight() const override;
     void SetNativeSize() override;
+    // One quad per glyph of the layout over its ink box (the pen's advance by the line's height
+    // for a glyph without an outline), corners upper left, upper right, lower right, lower left,
+    // UVs 0..1; the window puts in the glyph atlas's UVs.
+    void PopulateMesh(UiMesh& mesh) const override;
 
 private:
     std::string _text;

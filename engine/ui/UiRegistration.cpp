@@ -11,6 +11,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/MeshModifier.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -31,6 +32,7 @@ void RegisterUiTypes() {
     TypeRegistry::Register<Image>();
     TypeRegistry::Register<RawImage>();
     TypeRegistry::Register<Text>();
+    TypeRegistry::Register<MeshModifier>();
     TypeRegistry::Register<InputField>();
     TypeRegistry::Register<Button>();
     TypeRegistry::Register<Toggle>();

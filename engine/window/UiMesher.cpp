@@ -177,10 +177,71 @@ void UiMesher::Build(const std::vector<ui::CanvasBatch>& batches, UiDrawList& ou
         for (const ui::DrawItem& item : batch.items) Item(item, batch.worldSpace, out);
 }
 
+void UiMesher::TextMesh(const ui::Text& text, bool worldSpace, float unitsToPixels) {
+    _mesh.Clear();
+    const ui::TextLayout& layout = text.Layout();
+    const Font& font = text.font() ? *text.font() : Font::Default();
+    const std::vector<std::string> files = font.files();
+    const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(layout.fontSize) * (worldSpace ? 1.f : unitsToPixels))));
+    const float k = static_cast<float>(layout.fontSize) / static_cast<float>(px);
+    const Color c = text.color();
+    for (const ui::LaidLine& line : layout.lines) {
+        for (int i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i) {
+            const ui::LaidGlyph& lg = layout.glyphs[static_cast<std::size_t>(i)];
+            const std::string& file = lg.face >= 0 && lg.face < static_cast<int>(files.size()) ? files[static_cast<std::size_t>(lg.face)]
+                                                                                                : Font::FilePathOf(font.familyName());
+            if (file.empty()) continue;
+            const GlyphAtlas::Glyph& g = _atlas.Get(file, static_cast<std::uint32_t>(lg.codepoint), px);
+            if (g.x1 <= g.x0) continue;
+            const glm::vec2 lo(lg.x + g.x0 * k, line.baseline + g.y0 * k), hi(lg.x + g.x1 * k, line.baseline + g.y1 * k);
+            // Upper left, upper right, lower right, lower left, as the headless text mesh has them.
+            const ui::UiVertex q[4] = {{{lo.x, hi.y}, {g.u0, g.v1}, c},
+                                       {{hi.x, hi.y}, {g.u1, g.v1}, c},
+                                       {{hi.x, lo.y}, {g.u1, g.v0}, c},
+                                       {{lo.x, lo.y}, {g.u0, g.v0}, c}};
+            _mesh.AddQuad(q);
+        }
+    }
+    text.ModifyMesh(_mesh);
+}
+
+bool UiMesher::MeshItem(const ui::DrawItem& item, bool worldSpace, UiDrawList& out) {
+    const ui::Graphic* graphic = item.graphic.Get();
+    if (!graphic->DrawsOwnMesh() && !graphic->HasMeshModifiers()) return false;
+    const Rect rect = graphic->rectTransform().rect();
+    if (rect.width <= 0.f || rect.height <= 0.f) return true;
+    Frame f{item.corners[0], item.corners[3] - item.corners[0], item.corners[1] - item.corners[0], glm::vec4(1.f)};
+    const Texture2D* tex = nullptr;
+    if (auto* text = dynamic_cast<const ui::Text*>(graphic)) {
+        TextMesh(*text, worldSpace, glm::length(f.across) / rect.width);
+    } else {
+        graphic->BuildMesh(_mesh);
+        tex = graphic->mainTexture();
+        if (tex && (tex->pixels().empty() || tex->width() <= 0 || tex->height() <= 0)) tex = nullptr;
+        if (!tex)
+            for (ui::UiVertex& v : _mesh.vertices()) v.uv = glm::vec2(0.5f / GlyphAtlas::kSize);  // the atlas's white texel
+    }
+    Command(out, tex, worldSpace, item);
+    const std::vector<ui::UiVertex>& verts = _mesh.vertices();
+    const std::vector<std::uint32_t>& idx = _mesh.indices();
+    for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+        // A triangle that names a vertex the mesh does not have is left out.
+        if (idx[t] >= verts.size() || idx[t + 1] >= verts.size() || idx[t + 2] >= verts.size()) continue;
+        for (std::size_t k = t; k < t + 3; ++k) {
+            const ui::UiVertex& v = verts[idx[k]];
+            const glm::vec2 share((v.position.x - rect.x) / rect.width, (v.position.y - rect.y) / rect.height);
+            out.vertices.push_back({f.Map(share), v.uv, {v.color.r, v.color.g, v.color.b, v.color.a * item.groupAlpha}});
+        }
+        out.commands.back().count += 3;
+    }
+    return true;
+}
+
 void UiMesher::Item(const ui::DrawItem& item, bool worldSpace, UiDrawList& out) {
     const ui::Graphic* graphic = item.graphic.Get();
     if (!graphic || item.color.a <= 0.f) return;
     if (item.clipped && (item.clip.width <= 0.f || item.clip.height <= 0.f)) return;
+    if (MeshItem(item, worldSpace, out)) return;
     Frame f{item.corners[0], item.corners[3] - item.corners[0], item.corners[1] - item.corners[0],
             {item.color.r, item.color.g, item.color.b, item.color.a}};
     const glm::vec2 size = graphic->rectTransform().size();

@@ -3,6 +3,8 @@
 // Image (sprite or plain colour; simple, sliced, filled horizontally, vertically or radially;
 // tiled draws as simple), RawImage (its uv window) and Text (glyphs from the atlas, lines split
 // at line breaks, aligned in the rect). Each element keeps its canvas-group alpha and clip rect.
+// A graphic with mesh modifiers, or one that draws only its mesh, is drawn from its mesh
+// (vertex colours and all); a text's mesh gets the glyph atlas's UVs before the modifiers run.
 // Works on the CPU only; the GL side draws the result.
 #include <cstdint>
 #include <vector>
@@ -11,10 +13,15 @@
 
 #include "engine/core/Rect.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/UiMesh.h"
 #include "engine/window/GlyphAtlas.h"
 
 namespace engine {
 class Texture2D;
+}
+
+namespace engine::ui {
+class Text;
 }
 
 namespace engine::window {
@@ -49,9 +56,12 @@ public:
 
 private:
     void Item(const ui::DrawItem& item, bool worldSpace, UiDrawList& out);
+    bool MeshItem(const ui::DrawItem& item, bool worldSpace, UiDrawList& out);
+    void TextMesh(const ui::Text& text, bool worldSpace, float unitsToPixels);
     UiDrawCommand& Command(UiDrawList& out, const Texture2D* texture, bool worldSpace, const ui::DrawItem& item);
 
     GlyphAtlas& _atlas;
+    ui::UiMesh _mesh;  // kept between items so drawing meshes does not allocate each frame
 };
 
 }  // namespace engine::window
