@@ -38,8 +38,9 @@ void Graphic::BuildMesh(UiMesh& mesh) const {
 }
 
 bool Graphic::HasMeshModifiers() const {
-    for (MeshModifier* m : GetComponents<MeshModifier>())
-        if (m->IsActive()) return true;
+    // Asked for every drawn element each frame: walk the components without a list.
+    for (const auto& c : object().components())
+        if (auto* m = dynamic_cast<const MeshModifier*>(c.get()); m && !m->IsDestroying() && m->IsActive()) return true;
     return false;
 }
 
