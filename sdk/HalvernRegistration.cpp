@@ -10,11 +10,25 @@
 #include "sdk/foundation/localize/LocaleInfo.h"
 #include "sdk/foundation/routine/BehaviourBase.h"
 #include "sdk/foundation/settings/BuildSetting.h"
+#include "sdk/foundation/ui/currency/CurrencyEffector.h"
+#include "sdk/foundation/ui/currency/CurrencyHUD.h"
+#include "sdk/foundation/ui/currency/CurrencyParticle.h"
 #include "sdk/foundation/ui/effects/SpriteAnimator.h"
 #include "sdk/foundation/ui/effects/SpriteFlip.h"
 #include "sdk/foundation/ui/effects/UIGradient.h"
 #include "sdk/foundation/ui/effects/UIParticle.h"
 #include "sdk/foundation/ui/popup/ShowHideDirector.h"
+#include "sdk/foundation/ui/scroll/SnapScrollView.h"
+#include "sdk/foundation/ui/widgets/FastButton.h"
+#include "sdk/foundation/ui/widgets/FlowingRawImage.h"
+#include "sdk/foundation/ui/widgets/SafeAreaFitter.h"
+#include "sdk/foundation/ui/widgets/SimpleClickAnimation.h"
+#include "sdk/foundation/ui/widgets/SimpleOpenURLBtn.h"
+#include "sdk/foundation/ui/widgets/UISimpleRectMatchScaler.h"
+#include "sdk/foundation/ui/widgets/UISimpleRotation.h"
+#include "sdk/foundation/ui/widgets/UISimpleScaler.h"
+#include "sdk/foundation/ui/widgets/UISimpleScalerWithInterval.h"
+#include "sdk/foundation/ui/widgets/VisibleFollower.h"
 #include "sdk/foundation/view/UIBase.h"
 #include "sdk/foundation/view/UIGeneratorSettings.h"
 #include "sdk/foundation/view/UIMono.h"
@@ -53,6 +67,22 @@ void RegisterHalvernTypes() {
     engine::TypeRegistry::Register<UI::Util::UIParticle>();
     engine::TypeRegistry::Register<Util::SpriteAnimator>();
     engine::TypeRegistry::Register<UI::Popup::ShowHideDirector>();
+    engine::TypeRegistry::Register<UI::CurrencyParticle>();
+    engine::TypeRegistry::Register<UI::CurrencyEffector>();
+    engine::TypeRegistry::Register<UI::CurrencyHUDBase>();
+    engine::TypeRegistry::Register<UI::CurrencyHUDBase_Long>();
+    engine::TypeRegistry::Register<UI::CurrencyHUDBase_BigInt>();
+    engine::TypeRegistry::Register<UIv2::SnapScrollView>();
+    engine::TypeRegistry::Register<UI::Util::SafeAreaFitter>();
+    engine::TypeRegistry::Register<UI::UISimpleRectMatchScaler>();
+    engine::TypeRegistry::Register<UI::FastButton>();
+    engine::TypeRegistry::Register<UIv2::SimpleClickAnimation>();
+    engine::TypeRegistry::Register<UIv2::SimpleOpenURLBtn>();
+    engine::TypeRegistry::Register<Util::VisibleFollower>();
+    engine::TypeRegistry::Register<UI::UISimpleRotation>();
+    engine::TypeRegistry::Register<UI::UISimpleScaler>();
+    engine::TypeRegistry::Register<UI::UISimpleScalerWithInterval>();
+    engine::TypeRegistry::Register<UI::Util::FlowingRawImage>();
 }
 
 }  // namespace Halvern
