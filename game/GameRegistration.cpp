@@ -1,6 +1,7 @@
 #include "game/GameRegistration.h"
 #include "game/camera/CameraControl.h"
 #include "game/camera/CameraManager.h"
+#include "game/camera/CameraMove.h"
 #include "game/camera/LookAtCam.h"
 #include "game/camera/LookAtCamera.h"
 #include "game/common/DispatchUtils.h"
@@ -19,9 +20,13 @@
 #include "game/data/ScriptableListTransform.h"
 #include "game/data/ScriptableListUpgradeData.h"
 #include "game/data/UnlockData.h"
+#include "game/hud/AlertManager.h"
 #include "game/hud/ArrowControl.h"
 #include "game/hud/ArrowManager.h"
 #include "game/hud/ArrowObject.h"
+#include "game/hud/IsNextObject.h"
+#include "game/hud/ObjectArrowControl.h"
+#include "game/hud/SideButton.h"
 #include "game/hud/UIManager.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/BootLoader.h"
@@ -38,6 +43,7 @@
 #include "game/nurses/DoctorOffice.h"
 #include "game/nurses/NurseAIAnimControl.h"
 #include "game/nurses/NurseAIControl.h"
+#include "game/nurses/NurseUpgradeCheck.h"
 #include "game/patients/MissingLimbAnimControl.h"
 #include "game/patients/PatientAnimControl.h"
 #include "game/patients/PatientControl.h"
@@ -145,16 +151,22 @@ void RegisterGameTypes() {
     TypeRegistry::Register<NurseAIControl>();
     TypeRegistry::Register<NurseAIAnimControl>();
     TypeRegistry::Register<DoctorOffice>();
+    TypeRegistry::Register<NurseUpgradeCheck>();
     TypeRegistry::Register<DispatchUtils>();
     TypeRegistry::Register<CameraManager>();
     TypeRegistry::Register<ArrowObject>();
     TypeRegistry::Register<ArrowManager>();
     TypeRegistry::Register<ArrowControl>();
+    TypeRegistry::Register<AlertManager>();
+    TypeRegistry::Register<SideButton>();
+    TypeRegistry::Register<ObjectArrowControl>();
+    TypeRegistry::Register<IsNextObject>();
     TypeRegistry::Register<MoneyStackBegin>();
     TypeRegistry::Register<ReceptionAI>();
     TypeRegistry::Register<SettingsToggle>();
     TypeRegistry::Register<SettingsPanelControl>();
     TypeRegistry::Register<CameraControl>();
+    TypeRegistry::Register<CameraMove>();
     TypeRegistry::Register<LookAtCamera>();
     TypeRegistry::Register<LookAtCam>();
     TypeRegistry::Register<ButtonAnimation>();

@@ -1,5 +1,7 @@
 #include "game/zones/ReceptionZone.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/io/Prefs.h"
 #include "game/common/SFX.h"
 #include "game/managers/AudioManager.h"
@@ -8,6 +10,7 @@
 #include "game/patients/PatientControl.h"
 #include "game/zones/Bed.h"
 #include "game/zones/BedMultiple.h"
+#include "game/zones/ReceptionAI.h"
 #include "game/zones/ReceptionDesk.h"
 
 namespace hospital {
@@ -23,6 +26,8 @@ void ReceptionZone::Reflect(engine::TypeBuilder<ReceptionZone>& t) {
         .Field("_zoneCanvas", &ReceptionZone::_zoneCanvas)
         .Field("_noMoreBedCanvas", &ReceptionZone::_noMoreBedCanvas)
         .Field("_bedUnlockOnboarding", &ReceptionZone::_bedUnlockOnboarding)
+        .Field("_bed2", &ReceptionZone::_bed2)
+        .Field("_receptionAI", &ReceptionZone::_receptionAI)
         .Method("UnlockReceptionAI", &ReceptionZone::UnlockReceptionAI);
 }
 
@@ -65,7 +70,25 @@ void ReceptionZone::ShowSigns() {
     } else {
         DisableGauge();
         sign(true);
+        RunBedOnboardingWhenDue();
     }
+}
+
+void ReceptionZone::RunBedOnboardingWhenDue() {
+    if (!_bedUnlockOnboarding) return;
+    // Hospital 1 waits for two counted check-ins; past two it still runs (a bed was free at two).
+    const bool firstHospital = LevelManager::Instance() && LevelManager::Instance()->LevelIndex() == 1;
+    if (firstHospital && _patientsCheckedIn < 2) return;
+    engine::Prefs::SetInt(Key("Bed2Onboarding"), 1);
+    _bedUnlockOnboarding = false;
+    engine::Behaviour* bed2 = _bed2.Get();
+    if (!bed2) return;
+    const engine::MethodInfo* shot = bed2->Type() ? bed2->Type()->FindMethod("DirectCam") : nullptr;
+    if (!shot || shot->arg != engine::ArgKind::Bool) {
+        engine::Log::Error("ReceptionZone '" + object().name() + "': _bed2 has no DirectCam(bool) to show the second bed");
+        return;
+    }
+    shot->call(*bed2, engine::ArgValue(false));
 }
 
 void ReceptionZone::Update() {
@@ -102,7 +125,10 @@ void ReceptionZone::PerformGaugeAction() {
     if (!patient) return;
     patient->SetBed(bed);
     patient->SetTarget(bed->PatientStart() ? bed->PatientStart() : &bed->transform());
-    _isFirstTime = true;
+    if (!_isFirstTime) {
+        _isFirstTime = true;
+        if (auto* ai = _receptionAI.Get()) ai->RemoveOnboarding();
+    }
     if (_bedUnlockOnboarding) {
         ++_patientsCheckedIn;
         engine::Prefs::SetInt(Key("PatientsCheckedIn"), _patientsCheckedIn);

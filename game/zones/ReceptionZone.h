@@ -3,6 +3,7 @@
 // receptionist once unlocked) the patient at the desk is given a free ward bed or a place on the
 // multi-patient bed, walks there and pays the check-in bills. Without a free place the gauge is
 // hidden and the no-more-bed sign shown; the second-bed onboarding then runs once per hospital.
+// The first check-in of a scene takes down the reception's own guidance arrow, never another one.
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "game/zones/CanvasPop.h"
@@ -10,6 +11,7 @@
 
 namespace hospital {
 
+class ReceptionAI;
 class ReceptionDesk;
 
 class ReceptionZone : public GaugeZone {
@@ -33,6 +35,7 @@ protected:
 private:
     bool PlaceWaits() const;
     void ShowSigns();
+    void RunBedOnboardingWhenDue();
     std::string Key(const char* suffix) const;
 
     engine::Ref<ReceptionDesk> _receptionDesk;
@@ -43,6 +46,9 @@ private:
     bool _isFirstTime = false;
     bool _bedUnlockOnboarding = true;
     int _patientsCheckedIn = 0;
+    // The second bed's unlock; its "DirectCam" shot is called by name.
+    engine::Ref<engine::Behaviour> _bed2;
+    engine::Ref<ReceptionAI> _receptionAI;
 };
 
 }  // namespace hospital

@@ -31,6 +31,8 @@ public:
 
     ZoneCollider* Collider() const { return _zoneCollider.Get(); }
     engine::Object* ZoneObject() const { return _zoneObject.Get(); }
+    // The price of standing here; only pay-to-unlock zones have one.
+    virtual int Cost() const { return 0; }
 
 protected:
     void Update() override;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "FloorFixture.h"
+#include "engine/camera/VirtualCamera.h"
+#include "game/hud/AlertManager.h"
 #include "game/hud/ArrowManager.h"
 #include "game/hud/ArrowObject.h"
+#include "game/hud/SideButton.h"
 #include "game/managers/PoolManager.h"
 
 namespace {
@@ -70,6 +73,57 @@ TEST_F(ArrowTest, EveryArrowGoesBackToItsPoolExactlyOnce) {
     engine::Object* x = am().CreateOptionalArrow(a);
     engine::Object* y = am().CreateOptionalArrow(b);
     EXPECT_NE(x, y);
+}
+
+class AlertTest : public hospital::testing::FloorFixture {
+protected:
+    void SetUp() override {
+        FloorFixture::SetUp();
+        BuildFloor(R"({"id": "alerts", "name": "AlertManager", "parent": null, "active": true, "components": [
+            {"type": "hospital.AlertManager", "fields": {"_alertCam": {"ref": "alertCam", "component": "engine.VirtualCamera"},
+              "_medShelf": {"ref": "shelves", "component": "engine.Transform"}, "_naviRedDot": {"ref": "dot"}}}]},
+          {"id": "alertCam", "name": "CM Alert", "parent": null, "active": true, "components": [
+            {"type": "engine.VirtualCamera", "fields": {"priority": 1}}]},
+          {"id": "shelves", "name": "Shelves", "parent": null, "active": true, "components": []},
+          {"id": "room", "name": "Room", "parent": null, "active": true, "components": []},
+          {"id": "hud", "name": "HUD", "parent": null, "active": true, "components": []},
+          {"id": "dot", "name": "RedDot", "parent": "hud", "active": false, "components": []},
+          {"id": "steer", "name": "Steering", "parent": "hud", "active": false, "components": []},
+          {"id": "side", "name": "SideButtons", "parent": null, "active": true, "components": [{"type": "hospital.SideButton"}]})",
+                   R"(, "_controlDetection": {"ref": "steer"})");
+        Step();
+    }
+    hospital::AlertManager& alerts() { return *hospital::AlertManager::Instance(); }
+    engine::VirtualCamera& cam() { return *world().Find("/CM Alert")->GetComponent<engine::VirtualCamera>(); }
+    engine::Object& Hud(const char* name) { return world().Find("/HUD")->transform().Find(name)->object(); }
+};
+
+TEST_F(AlertTest, TheAlertCameraShowsItsTargetUntilThePlayerSteers) {
+    world().Find("/SideButtons")->GetComponent<hospital::SideButton>()->MoveCamMedShelves();
+    EXPECT_EQ(cam().priority(), 25);
+    EXPECT_EQ(cam().follow(), &world().Find("/Shelves")->transform());
+    world().Destroy(*world().Find("/Shelves"));
+    Step(30);
+    EXPECT_EQ(cam().priority(), 25);  // the target is gone, the view stays
+    Hud("Steering").SetActive(true);
+    Step();
+    EXPECT_EQ(cam().priority(), 1);
+
+    Hud("Steering").SetActive(false);
+    alerts().MoveCamToRoom(&world().Find("/Room")->transform());
+    Step();
+    EXPECT_EQ(cam().priority(), 25);
+    EXPECT_EQ(cam().follow(), &world().Find("/Room")->transform());
+    alerts().DeactivateCam();
+    EXPECT_EQ(cam().priority(), 1);
+}
+
+TEST_F(AlertTest, WithoutACriticalPatientItsButtonMovesNothingAndTheRedDotComesOn) {
+    world().Find("/SideButtons")->GetComponent<hospital::SideButton>()->MoveCamCriticalPatient();
+    EXPECT_EQ(cam().priority(), 1);
+    EXPECT_EQ(alerts().AlertTarget(), nullptr);
+    alerts().TurnOnRedDot();
+    EXPECT_TRUE(Hud("RedDot").activeSelf());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "FloorFixture.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/input/Input.h"
 #include "game/camera/CameraManager.h"
 
 namespace {
@@ -120,5 +121,61 @@ TEST_F(CameraTest, AMainCameraResetKeepsTheDoctorFollowed) {
     EXPECT_TRUE(moved);
     EXPECT_EQ(V("main").follow(), &Doc().transform());
 }
+
+struct DragCase {
+    bool touchScreen;  // else the left mouse button
+};
+
+class CameraDragTest : public CameraTest, public ::testing::WithParamInterface<DragCase> {
+protected:
+    void Press(glm::vec2 at, bool down) {
+        if (GetParam().touchScreen) engine::Input::ScriptTouch(0, at, down);
+        else engine::Input::ScriptPointer(at, down);
+    }
+};
+
+TEST_P(CameraDragTest, PansAgainstTheDragWithinBoundsOnceAnEarlyPressIsReleased) {
+    engine::Input::SetTouchSupported(GetParam().touchScreen);
+    Press({100, 100}, true);  // already down when panning starts
+    BuildFloor(R"({"id": "rig", "name": "Rig", "parent": null, "active": true, "components": [
+        {"type": "hospital.CameraMove", "fields": {"minPosition": [-5, -3], "maxPosition": [5, 3], "dragSpeed": 2,
+          "moveCamera": true, "_levelInfo": {"ref": "info"}}}]},
+      {"id": "ui", "name": "UI", "parent": null, "active": true, "components": []},
+      {"id": "info", "name": "LevelInfo", "parent": "ui", "active": false, "components": []})");
+    engine::Transform& rig = world().Find("/Rig")->transform();
+    engine::Object& info = world().Find("/UI")->transform().Find("LevelInfo")->object();
+    const float dt = 1.f / 60.f;
+    Step();
+    Press({160, 100}, true);
+    Step(2);
+    EXPECT_EQ(rig.localPosition(), glm::vec3(0.f));
+
+    Press({160, 100}, false);
+    Step();
+    Press({100, 100}, true);
+    Step();  // where the drag starts
+    Press({110, 106}, true);
+    Step();
+    EXPECT_NEAR(rig.localPosition().x, -2.f * 10.f * dt, 1e-5f);
+    EXPECT_NEAR(rig.localPosition().z, -2.f * 6.f * dt, 1e-5f);
+    EXPECT_EQ(rig.localPosition().y, 0.f);
+    Press({110 + 600, 106 + 600}, true);  // far past both bounds
+    Step();
+    EXPECT_FLOAT_EQ(rig.localPosition().x, -5.f);
+    EXPECT_FLOAT_EQ(rig.localPosition().z, -3.f);
+
+    // The open level-info panel holds the camera.
+    info.SetActive(true);
+    Press({100, 100}, true);
+    Step(2);
+    EXPECT_FLOAT_EQ(rig.localPosition().x, -5.f);
+    info.SetActive(false);
+    Press({40, 100}, true);
+    Step();
+    EXPECT_GT(rig.localPosition().x, -5.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointers, CameraDragTest, ::testing::Values(DragCase{true}, DragCase{false}),
+                         [](const auto& info) { return info.param.touchScreen ? "Touch" : "Mouse"; });
 
 }  // namespace

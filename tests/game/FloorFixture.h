@@ -59,7 +59,7 @@ protected:
               {"type": "hospital.PoolManager", "fields": {"_poolsToCreate": [{"Object": {"asset": "templates/Money"}, "Amount": 10})" +
               _extraPools + R"(], "_poolParent": {"ref": "pools", "component": "engine.Transform"})" + _poolFields + R"(}},
               {"type": "hospital.MoneyManager", "fields": {"_moneyData": {"asset": "money/H1"}}},
-              {"type": "hospital.UpgradeManager", "fields": {}},
+              {"type": "hospital.UpgradeManager", "fields": {)" + _upgradeFields + R"(}},
               {"type": "hospital.SettingsManager", "fields": {}},
               {"type": "hospital.PlayerManager", "fields": {"_player": {"ref": "doc", "component": "hospital.PlayerControl"})" +
               playerFields + R"(}}]},
@@ -97,9 +97,11 @@ protected:
 
     PlayerManager& pm() { return *PlayerManager::Instance(); }
 
-    // Set before BuildFloor: more pools (", {...}") and more pool manager fields (", ...").
+    // Set before BuildFloor: more pools (", {...}"), more pool manager fields (", ...") and the
+    // upgrade manager's fields ("...").
     std::string _extraPools;
     std::string _poolFields;
+    std::string _upgradeFields;
     engine::Object& Doc() { return *world().Find("/Doctor"); }
 
     // Holds the joystick at `dir` for `seconds` of frames.

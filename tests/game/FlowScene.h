@@ -104,8 +104,10 @@ inline std::string PatientTemplate() {
 }
 
 // The desk, its zone (gauge `gaugeTime`), its money stack, the door, the spawn point, the walkable
-// floor and the patient manager; `extra` objects are added (beds, chairs, nurses).
-inline std::string WardObjects(const std::string& extra, float gaugeTime = 1.f, const std::string& managerFields = "") {
+// floor and the patient manager; `extra` objects are added (beds, chairs, nurses), `zoneFields`
+// (", ...") go to the reception zone.
+inline std::string WardObjects(const std::string& extra, float gaugeTime = 1.f, const std::string& managerFields = "",
+                               const std::string& zoneFields = "") {
     const std::string desk = "desk";
     return Object("nav", "Floor", "", P(0, 0, 0),
                   R"({"type": "engine.NavMeshSurface", "fields": {"walkableBoxes": [{"center": [5, -0.05, 0], "size": [40, 0.1, 30]}]}})") + "," +
@@ -121,7 +123,7 @@ inline std::string WardObjects(const std::string& extra, float gaugeTime = 1.f, 
                   R"({"type": "hospital.ReceptionZone", "fields": {"GAUGE_MAX_TIME": )" + std::to_string(gaugeTime) +
                       R"(, "_zoneObject": )" + Ref("rzVol") + R"(, "_zoneCollider": )" + Ref("rzVol", "hospital.ZoneCollider") +
                       R"(, "_receptionDesk": )" + Ref(desk, "hospital.ReceptionDesk") +
-                      R"(, "_noMoreBedCanvas": )" + Ref("sign", "engine.ui.Canvas") + "}}") + "," +
+                      R"(, "_noMoreBedCanvas": )" + Ref("sign", "engine.ui.Canvas") + zoneFields + "}}") + "," +
            Object("sign", "NoMoreBed", "rz", P(0, 2, 0), R"({"type": "engine.ui.RectTransform"}, {"type": "engine.ui.Canvas", "fields": {}})") + "," +
            Object("rzVol", "Volume", "rz", P(0, 0, 0),
                   R"({"type": "engine.BoxCollider", "fields": {"isTrigger": true, "size": [2, 2, 2]}}, {"type": "hospital.ZoneCollider", "fields": {}})",

@@ -1,16 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "FloorFixture.h"
 #include "FlowScene.h"
+#include "engine/core/Reflect.h"
+#include "engine/data/IntVariable.h"
 #include "engine/io/Prefs.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Resources.h"
+#include "game/hud/ArrowManager.h"
+#include "game/hud/ArrowObject.h"
 #include "game/managers/PatientManager.h"
 #include "game/nurses/NurseAIControl.h"
+#include "game/nurses/NurseUpgradeCheck.h"
 #include "game/patients/PatientControl.h"
 #include "game/zones/Bed.h"
 #include "game/zones/BedZone.h"
 #include "game/zones/MoneyStack.h"
+#include "game/zones/ReceptionAI.h"
 #include "game/zones/ReceptionDesk.h"
 #include "game/zones/ReceptionZone.h"
 
@@ -56,6 +68,34 @@ protected:
         Stick({0, 1}, 0.6);
     }
     void WalkAway() { Doc().transform().SetPosition({-12, 0, 12}); Step(2); }
+
+    // A ward nurse "Nurse1" at (10, 0, 0), with her animator.
+    std::string Nurse() {
+        WriteResource("anim/Nurse", R"({"type": "engine.AnimatorController", "fields": {"parameters": [
+            {"name": "moveSpeed", "type": "Float"}, {"name": "basicTreatmentIndex", "type": "Float"},
+            {"name": "treatmentFinished", "type": "Trigger"}],
+          "layers": [{"name": "Base", "defaultState": "Idle", "states": [{"name": "Idle", "length": 1, "loop": true},
+            {"name": "BasicTreatment", "length": 1, "loop": true}], "anyStateTransitions": [
+            {"to": "Idle", "conditions": [{"parameter": "treatmentFinished", "mode": "If"}]}]}]}})");
+        return Object("nurse", "Nurse1", "", P(10, 0, 0),
+            R"({"type": "engine.NavMeshAgent", "fields": {"speed": 3, "acceleration": 20, "radius": 0.3}},
+               {"type": "engine.Animator", "fields": {"controller": {"asset": "anim/Nurse"}}},
+               {"type": "hospital.NurseAIAnimControl", "fields": {}},
+               {"type": "hospital.NurseAIControl", "fields": {"_agent": {"ref": "nurse", "component": "engine.NavMeshAgent"},
+                 "_anim": {"ref": "nurse", "component": "engine.Animator"},
+                 "_nurseAIAnimControl": {"ref": "nurse", "component": "hospital.NurseAIAnimControl"}}})", "Actor");
+    }
+    // Checks a patient in to the first free bed with the doctor, who then walks away.
+    PatientControl* CheckInOne() {
+        Patients().StartSummoningPatient();
+        Patients().StopAllRoutines();
+        if (!RunUntil([&] { return Desk().TopPatient() != nullptr; }, 10)) return nullptr;
+        PatientControl* patient = Desk().TopPatient();
+        WalkInto(0, 7);
+        const bool placed = RunUntil([&] { return patient->GetBed() != nullptr; }, 3);
+        WalkAway();
+        return placed ? patient : nullptr;
+    }
 };
 
 TEST_F(PatientFlowTest, APatientIsCheckedInTreatedPaysAndLeavesAndTheDoctorCollectsEveryBill) {
@@ -175,20 +215,7 @@ TEST_F(PatientFlowTest, TheDeskChoiceNeverGivesAnInactiveDesk) {
 }
 
 TEST_F(PatientFlowTest, AHiredNurseTreatsAPatientWithoutTheDoctor) {
-    WriteResource("anim/Nurse", R"({"type": "engine.AnimatorController", "fields": {"parameters": [
-        {"name": "moveSpeed", "type": "Float"}, {"name": "basicTreatmentIndex", "type": "Float"},
-        {"name": "treatmentFinished", "type": "Trigger"}],
-      "layers": [{"name": "Base", "defaultState": "Idle", "states": [{"name": "Idle", "length": 1, "loop": true},
-        {"name": "BasicTreatment", "length": 1, "loop": true}], "anyStateTransitions": [
-        {"to": "Idle", "conditions": [{"parameter": "treatmentFinished", "mode": "If"}]}]}]}})");
-    const std::string nurse = Object("nurse", "Nurse1", "", P(10, 0, 0),
-        R"({"type": "engine.NavMeshAgent", "fields": {"speed": 3, "acceleration": 20, "radius": 0.3}},
-           {"type": "engine.Animator", "fields": {"controller": {"asset": "anim/Nurse"}}},
-           {"type": "hospital.NurseAIAnimControl", "fields": {}},
-           {"type": "hospital.NurseAIControl", "fields": {"_agent": {"ref": "nurse", "component": "engine.NavMeshAgent"},
-             "_anim": {"ref": "nurse", "component": "engine.Animator"},
-             "_nurseAIAnimControl": {"ref": "nurse", "component": "hospital.NurseAIAnimControl"}}})", "Actor");
-    BuildFloor(WardObjects(WardBed(0) + "," + nurse));
+    BuildFloor(WardObjects(WardBed(0) + "," + Nurse()));
     WalkAway();
     Step();
     EXPECT_EQ(Patients().FreeNurseCount(), 1);
@@ -213,6 +240,211 @@ TEST_F(PatientFlowTest, AHiredNurseTreatsAPatientWithoutTheDoctor) {
     EXPECT_FALSE(BedAt("Bed1").IsNurseAIHere);
     EXPECT_EQ(Patients().FreeNurseCount(), 1);  // free again where she stands
     EXPECT_FALSE(n.IsMoving());
+}
+
+// Stands in for the second bed's unlock: records the shots it is asked for.
+class ShotProbe : public engine::Behaviour {
+    ENGINE_TYPE(ShotProbe, engine::Behaviour, "tests.game.ShotProbe")
+public:
+    static void Reflect(engine::TypeBuilder<ShotProbe>& t) { t.Method("DirectCam", &ShotProbe::DirectCam); }
+    void DirectCam(bool isSub) { shots.push_back(isSub); }
+    std::vector<bool> shots;
+};
+
+struct OnboardingCase {
+    int level;
+    int checkedIn;  // stored before the hospital starts
+    bool runs;
+};
+
+class BedOnboardingTest : public PatientFlowTest, public ::testing::WithParamInterface<OnboardingCase> {};
+
+TEST_P(BedOnboardingTest, RunsOnceWhenNoBedWaitsAndTheCountAllowsIt) {
+    const OnboardingCase c = GetParam();
+    engine::TypeRegistry::Register<ShotProbe>();
+    WriteResource("levels/H1", LevelData(c.level));
+    const std::string prefix = std::to_string(c.level);
+    engine::Prefs::SetInt(prefix + "PatientsCheckedIn", c.checkedIn);
+    BuildFloor(WardObjects(Object("bed2", "Bed2Unlock", "", P(20, 0, 0), R"({"type": "tests.game.ShotProbe"})"), 1.f, "",
+                           R"(, "_bed2": )" + Ref("bed2", "tests.game.ShotProbe")));
+    WalkAway();
+    auto& zone = *world().Find("/ReceptionZone")->GetComponent<hospital::ReceptionZone>();
+    auto& probe = *world().Find("/Bed2Unlock")->GetComponent<ShotProbe>();
+    EXPECT_EQ(zone.PatientsCheckedIn(), c.checkedIn);
+    Patients().StartSummoningPatient();
+    Patients().StopAllRoutines();
+    ASSERT_TRUE(RunUntil([&] { return Desk().TopPatient() != nullptr; }, 10));
+    Run(1);
+    ASSERT_TRUE(zone.NoMoreBedShown());
+    EXPECT_EQ(engine::Prefs::HasKey(prefix + "Bed2Onboarding"), c.runs);
+    EXPECT_EQ(zone.BedUnlockOnboardingDue(), !c.runs);
+    EXPECT_EQ(probe.shots, c.runs ? std::vector<bool>{false} : std::vector<bool>{});
+}
+
+// Hospital 1 waits for two counted check-ins, and a count that went past two (a bed was free when
+// it reached two) still runs it; other hospitals run it the first time no bed waits.
+INSTANTIATE_TEST_SUITE_P(Hospitals, BedOnboardingTest,
+                         ::testing::Values(OnboardingCase{1, 0, false}, OnboardingCase{1, 1, false}, OnboardingCase{1, 2, true},
+                                           OnboardingCase{1, 3, true}, OnboardingCase{2, 0, true}),
+                         [](const auto& info) {
+                             return "Hospital" + std::to_string(info.param.level) + "After" + std::to_string(info.param.checkedIn);
+                         });
+
+TEST_F(PatientFlowTest, TheSecondBedOnboardingIsDoneForGoodOnceItRan) {
+    engine::TypeRegistry::Register<ShotProbe>();
+    engine::Prefs::SetInt("1Bed2Onboarding", 1);
+    engine::Prefs::SetInt("1PatientsCheckedIn", 2);
+    BuildFloor(WardObjects(Object("bed2", "Bed2Unlock", "", P(20, 0, 0), R"({"type": "tests.game.ShotProbe"})"), 1.f, "",
+                           R"(, "_bed2": )" + Ref("bed2", "tests.game.ShotProbe")));
+    WalkAway();
+    Patients().StartSummoningPatient();
+    Patients().StopAllRoutines();
+    ASSERT_TRUE(RunUntil([&] { return Desk().TopPatient() != nullptr; }, 10));
+    Run(1);
+    EXPECT_TRUE(world().Find("/ReceptionZone")->GetComponent<hospital::ReceptionZone>()->NoMoreBedShown());
+    EXPECT_TRUE(world().Find("/Bed2Unlock")->GetComponent<ShotProbe>()->shots.empty());
+}
+
+TEST_F(PatientFlowTest, TheFirstCheckInTakesDownOnlyTheReceptionsOwnArrow) {
+    WriteResource("templates/Arrow", R"({"template": true, "objects": [{"id": "r", "name": "Arrow", "parent": null,
+        "active": true, "components": [{"type": "hospital.ArrowObject", "fields": {}}]}]})");
+    _extraPools += R"(, {"Object": {"asset": "templates/Arrow"}, "Amount": 3})";
+    const std::string ai = Object("ai", "ReceptionAI", "", P(0, 0, 0),
+        R"({"type": "hospital.ReceptionAI", "fields": {"_zoneTransform": {"ref": "rz", "component": "engine.Transform"}}})") + "," +
+        Object("am", "ArrowManager", "", P(0, 0, 0), R"({"type": "hospital.ArrowManager"})");
+    BuildFloor(WardObjects(WardBed(0) + "," + WardBed(1) + "," + ai, 1.f, "",
+                           R"(, "_receptionAI": )" + Ref("ai", "hospital.ReceptionAI")));
+    WalkAway();
+    auto& arrows = *hospital::ArrowManager::Instance();
+    auto& reception = *world().Find("/ReceptionAI")->GetComponent<hospital::ReceptionAI>();
+    reception.DisplayOnboarding();
+    // Another guide comes later and is the current arrow.
+    engine::Object* other = arrows.CreateOptionalArrow(world().Find("/Bed2")->transform());
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(arrows.CurrentArrow()->ObjPointingAt(), &world().Find("/Bed2")->transform());
+
+    PatientControl* queued[2];
+    for (auto*& p : queued) {
+        p = Patients().SummonPatient(world().Find("/SpawnPoint")->transform(), false);
+        ASSERT_NE(p, nullptr);
+        Patients().SetPatientToReceptionDesk(p, &Desk());
+        Desk().MovePatientToDesk(p);
+        Run(1);
+    }
+    ASSERT_TRUE(RunUntil([&] { return Desk().TopPatient() == queued[0]; }, 10));
+    WalkInto(0, 7);
+    ASSERT_TRUE(RunUntil([&] { return queued[0]->GetBed() != nullptr; }, 3));
+    EXPECT_EQ(reception.OnboardingArrow(), nullptr);
+    EXPECT_EQ(arrows.OptionalCount(), 1);
+    EXPECT_EQ(&arrows.CurrentArrow()->object(), other);
+    EXPECT_TRUE(other->activeInHierarchy());
+
+    // Shown again, it stays through later check-ins.
+    reception.DisplayOnboarding();
+    ASSERT_TRUE(RunUntil([&] { return queued[1]->GetBed() != nullptr; }, 10));
+    EXPECT_NE(reception.OnboardingArrow(), nullptr);
+    EXPECT_EQ(arrows.OptionalCount(), 2);
+}
+
+TEST_F(PatientFlowTest, NurseSpeedsFollowTheStaffUpgradeTables) {
+    WriteResource("up/StaffSpeedLevel", R"({"type": "engine.data.IntVariable", "fields": {"value": 2}})");
+    WriteResource("up/StaffTreatLevel", R"({"type": "engine.data.IntVariable", "fields": {"value": 3}})");
+    WriteResource("up/StaffSpeed", R"({"type": "hospital.ScriptableListFloat", "fields": {"value": {"list": [1, 1.1, 1.2]}}})");
+    WriteResource("up/StaffTreat", R"({"type": "hospital.ScriptableListFloat", "fields": {"value": {"list": [1, 1.15, 1.3, 1.45]}}})");
+    _upgradeFields = R"("curLvSpeedStaff": {"asset": "up/StaffSpeedLevel"}, "curLvTreatmentSpeedStaff": {"asset": "up/StaffTreatLevel"},
+        "lvSpeedDataStaff": {"asset": "up/StaffSpeed"}, "lvTreatmentSpeedDataStaff": {"asset": "up/StaffTreat"})";
+    BuildFloor(WardObjects(WardBed(0) + "," + Nurse()));
+    WalkAway();
+    auto& n = *world().Find("/Nurse1")->GetComponent<hospital::NurseAIControl>();
+    auto& agent = *world().Find("/Nurse1")->GetComponent<engine::NavMeshAgent>();
+    const float walk = pm().NurseMoveSpeed;
+    EXPECT_FLOAT_EQ(agent.speed(), walk * 1.2f);
+
+    PatientControl* patient = CheckInOne();
+    ASSERT_NE(patient, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return n.IsMoving(); }, 6));
+    // A level bought mid-walk is followed on the next frame.
+    engine::Resources::Load<engine::IntVariable>("up/StaffSpeedLevel")->SetValue(1);
+    Step();
+    EXPECT_TRUE(n.IsMoving());
+    EXPECT_FLOAT_EQ(agent.speed(), walk * 1.1f);
+
+    ASSERT_TRUE(RunUntil([&] { return BedAt("Bed1").IsNurseAIHere; }, 8));
+    Step();
+    EXPECT_FLOAT_EQ(BedAt("Bed1").Zone()->GaugeRate(), n.TreatmentSpeedMultiplier() * 1.45f);
+    engine::Resources::Load<engine::IntVariable>("up/StaffTreatLevel")->SetValue(1);
+    Step();
+    EXPECT_FLOAT_EQ(BedAt("Bed1").Zone()->GaugeRate(), n.TreatmentSpeedMultiplier() * 1.15f);
+}
+
+TEST_F(PatientFlowTest, ANursesUpgradeLevelIsKeptAndOnlyItsZonesLevelsAreBought) {
+    engine::Prefs::SetInt("1Nurse1RoomUpgradeCheck", 1);
+    const std::string room = Object("room", "Nurse1Room", "", P(12, 0, 0), "") + "," +
+        Object("check", "Upgrade", "room", P(0, 0, 0),
+               R"({"type": "hospital.NurseUpgradeCheck", "fields": {"_nurseAIControl": )" + Ref("nurse", "hospital.NurseAIControl") +
+                   R"(, "_upgradeZones": [)" + Ref("up1", "hospital.TrashZone") + "," + Ref("up2", "hospital.TrashZone") + "]}}") + "," +
+        ZoneObjects("up1", "Level1", "hospital.TrashZone", 14, 0, "", "Untagged", "\"room\"") + "," +
+        ZoneObjects("up2", "Level2", "hospital.TrashZone", 16, 0, "", "Untagged", "\"room\"") + "," +
+        Object("stats", "StatController", "", P(0, 0, 0), R"({"type": "hospital.StatController"})");
+    BuildFloor(WardObjects(Nurse() + "," + room));
+    auto& check = *world().Find("/Nurse1Room/Upgrade")->GetComponent<hospital::NurseUpgradeCheck>();
+    EXPECT_EQ(check.KeyName(), "1Nurse1RoomUpgradeCheck");
+    EXPECT_EQ(check.Level(), 1);
+
+    check.SetLevel(2);
+    EXPECT_EQ(check.Level(), 2);
+    EXPECT_EQ(engine::Prefs::GetInt("1Nurse1RoomUpgradeCheck", -1), 2);
+    auto events = Calls("ABTest", "CustomEvent");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().args["name"], "upgrade");
+    EXPECT_NE(events.back().args["value"].get<std::string>().find("upgradeType=nurse;upgradeRank=2;"), std::string::npos);
+
+    // No zone sells these: refused, nothing kept, nothing reported.
+    const std::size_t reported = Calls("ABTest", "CustomEvent").size();
+    for (int level : {0, 3, -1}) {
+        check.SetLevel(level);
+        EXPECT_EQ(check.Level(), 2) << level;
+    }
+    EXPECT_EQ(engine::Prefs::GetInt("1Nurse1RoomUpgradeCheck", -1), 2);
+    EXPECT_EQ(Calls("ABTest", "CustomEvent").size(), reported);
+    EXPECT_EQ(log().Count(engine::LogType::Error, "NurseUpgradeCheck '1Nurse1RoomUpgradeCheck': level 3 is outside its 2 upgrade zones"), 1);
+}
+
+TEST_F(PatientFlowTest, APatientFromThePoolTurnsToItsReceptionSlotInEveryLife) {
+    BuildFloor(WardObjects(""));
+    WalkAway();
+    engine::Transform& slot = world().Find("/Reception1/Slot0")->transform();
+    slot.SetRotation(glm::angleAxis(glm::radians(90.f), glm::vec3(0, 1, 0)));
+    engine::Object* first = nullptr;
+    for (int life = 0; life < 2; ++life) {
+        PatientControl* p = Patients().SummonPatient(world().Find("/SpawnPoint")->transform(), false);
+        ASSERT_NE(p, nullptr);
+        if (life == 0) first = &p->object();
+        EXPECT_EQ(&p->object(), first);  // the same pooled object again
+        Patients().SetPatientToReceptionDesk(p, &Desk());
+        Desk().MovePatientToDesk(p);
+        ASSERT_TRUE(RunUntil([&] { return Desk().TopPatient() == p; }, 10)) << life;
+        Run(1.2);
+        EXPECT_GT(std::abs(glm::dot(p->transform().rotation(), slot.rotation())), 0.999f) << "life " << life;
+        ASSERT_EQ(Desk().GetTopPatient(), p);
+        p->DisablePatient();
+        Step();
+    }
+}
+
+TEST_F(PatientFlowTest, APatientSentToAMultiPatientPlaceOfAWardBedGoesBackToTheQueue) {
+    BuildFloor(WardObjects(WardBed(0) + "," + Object("place", "GroupPlace", "", P(-3, 0, -2), "", "BedMultiple")));
+    WalkAway();
+    PatientControl* p = Patients().SummonPatient(world().Find("/SpawnPoint")->transform(), false);
+    ASSERT_NE(p, nullptr);
+    p->SetReceptionDesk(&Desk());  // checked in there earlier
+    p->SetBed(&BedAt("Bed1"));
+    p->SetTarget(&world().Find("/GroupPlace")->transform());
+    ASSERT_TRUE(RunUntil([&] { return log().Count(engine::LogType::Error, "which is not a multi-patient bed") == 1; }, 10));
+    EXPECT_EQ(p->GetBed(), nullptr);
+    EXPECT_EQ(p->PatientNum, 0);
+    ASSERT_TRUE(RunUntil([&] { return Desk().TopPatient() == p; }, 10));
+    EXPECT_EQ(BedAt("Bed1").CurrentPatient(), nullptr);
 }
 
 }  // namespace
