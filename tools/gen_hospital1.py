@@ -99,26 +99,47 @@ write_json("templates/pool/Arrow", {"template": True, "objects": [
     {"id": "root", "name": "Arrow", "parent": None, "active": True, "layer": "Default", "tag": "Untagged",
      "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
      "components": [comp("hospital.ArrowObject")] + looks("Cylinder", (0.35, 0.9, 0.35), "Money", offset=(0, 0.45, 0))}]})
-write_json("templates/pool/Patient", {"template": True, "objects": [
-    {"id": "root", "name": "Patient", "parent": None, "active": True, "layer": "Actor", "tag": "Untagged",
-     "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
-     "components": [comp("engine.NavMeshAgent", speed=2.5, acceleration=20, angularSpeed=720, radius=0.22, height=1.7),
-                    comp("hospital.PatientSkinPicker", _materials=[asset("materials/SkinA"), asset("materials/SkinB"),
-                                                                   asset("materials/SkinC")]),
-                    comp("hospital.PatientControl", _navMeshAgent=ref("root", "engine.NavMeshAgent"),
-                         _anim=ref("model", "engine.Animator"), _skinRenderers=[ref("head", "engine.Renderer")],
-                         _skinPicker=ref("root", "hospital.PatientSkinPicker"), _illObjects=[ref("ill")])]},
-    {"id": "model", "name": "Model", "parent": "root", "active": True, "layer": "Actor", "tag": "Untagged",
-     "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
-     "components": [comp("engine.Animator", controller=asset("anim/Patient")),
-                    comp("hospital.PatientAnimControl", _patientControl=ref("root", "hospital.PatientControl"))]
-     + looks("Capsule", (0.55, 1.3, 0.55), "Blanket", offset=(0, 0.65, 0))},
-    {"id": "head", "name": "Head", "parent": "model", "active": True, "layer": "Actor", "tag": "Untagged",
-     "transform": {"position": [0, 1.5, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
-     "components": looks("Sphere", (0.42, 0.42, 0.42), "SkinA")},
-    {"id": "ill", "name": "IllMark", "parent": "model", "active": True, "layer": "Actor", "tag": "Untagged",
-     "transform": {"position": [0, 1.95, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
-     "components": looks("Sphere", (0.18, 0.18, 0.18), "Nurse", shadow=False)}]})
+# One patient template per ward illness: the same body and skins, each with the mark of its own
+# illness (hidden once healed). Hospital 2 pools the same templates.
+ILL_MARKS = {
+    # A bandage round the head with a throbbing spot.
+    "Headache": [("band", "Bandage", "head", (0, 0.06, 0), "Cylinder", (0.47, 0.12, 0.47), "Bed"),
+                 ("spot", "Throb", "head", (0.16, 0.16, 0.1), "Sphere", (0.12, 0.12, 0.12), "Nurse")],
+    # A hot-water bottle held to the belly.
+    "Stomachache": [("bottle", "HotWaterBottle", "model", (0, 0.75, 0.3), "Box", (0.32, 0.36, 0.12), "Nurse")],
+    # A cast on one leg and a crutch.
+    "LegPain": [("cast", "Cast", "model", (0.14, 0.22, 0), "Box", (0.2, 0.44, 0.22), "Bed"),
+                ("crutch", "Crutch", "model", (0.38, 0.6, 0), "Cylinder", (0.06, 1.2, 0.06), "Door")],
+}
+PATIENT_POOLS = []
+for illness, marks in ILL_MARKS.items():
+    pool_id = "Patient" + illness
+    PATIENT_POOLS.append(pool_id)
+    objs = [
+        {"id": "root", "name": pool_id, "parent": None, "active": True, "layer": "Actor", "tag": "Untagged",
+         "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
+         "components": [comp("engine.NavMeshAgent", speed=2.5, acceleration=20, angularSpeed=720, radius=0.22, height=1.7),
+                        comp("hospital.PatientSkinPicker", _materials=[asset("materials/SkinA"), asset("materials/SkinB"),
+                                                                       asset("materials/SkinC")]),
+                        comp("hospital.PatientControl", _navMeshAgent=ref("root", "engine.NavMeshAgent"),
+                             _anim=ref("model", "engine.Animator"), _skinRenderers=[ref("head", "engine.Renderer")],
+                             _skinPicker=ref("root", "hospital.PatientSkinPicker"),
+                             _illObjects=[ref(id) for id, *_ in marks])]},
+        {"id": "model", "name": "Model", "parent": "root", "active": True, "layer": "Actor", "tag": "Untagged",
+         "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
+         "components": [comp("engine.Animator", controller=asset("anim/Patient")),
+                        comp("hospital.PatientAnimControl", _patientControl=ref("root", "hospital.PatientControl"))]
+         + looks("Capsule", (0.55, 1.3, 0.55), "Blanket", offset=(0, 0.65, 0))},
+        {"id": "head", "name": "Head", "parent": "model", "active": True, "layer": "Actor", "tag": "Untagged",
+         "transform": {"position": [0, 1.5, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
+         "components": looks("Sphere", (0.42, 0.42, 0.42), "SkinA")}]
+    for id, name, parent, pos, shape, size, material in marks:
+        objs.append({"id": id, "name": name, "parent": parent, "active": True, "layer": "Actor", "tag": "Untagged",
+                     "transform": {"position": list(pos), "rotation": [0, 0, 0], "scale": [1, 1, 1]},
+                     "components": looks(shape, size, material, shadow=False)})
+    write_json("templates/pool/" + pool_id, {"template": True, "objects": objs})
+    write_json("data/illnesses/" + illness, {"type": "hospital.IllnessData", "fields": {
+        "Name": illness, "Type": "Pain", "Treatment": "BasicTreatment", "PoolID": pool_id}})
 
 # ---- The scene ---------------------------------------------------------------------------------
 with open(os.path.join(ROOT, "tools", "hospital1_base.json")) as f:
@@ -127,6 +148,10 @@ for o in base:
     o = copy.deepcopy(o)
     if o["id"] == "camera":
         o["components"] = [comp("engine.Camera", fieldOfView=50), comp("engine.CameraBrain", defaultBlendTime=0.6)]
+    if o["id"] == "pools":
+        fields = o["components"][0]["fields"]
+        at = [e["Object"]["asset"] for e in fields["_poolsToCreate"]].index("templates/pool/Patient")
+        fields["_poolsToCreate"][at:at + 1] = [{"Object": asset("templates/pool/" + p), "Amount": 6} for p in PATIENT_POOLS]
     objects.append(o)
 
 # Managers the floor needs.
@@ -174,6 +199,22 @@ def zone_volume(id, parent, size, tag="Untagged", marker="ZoneMarker"):
         comp("hospital.ZoneCollider")] + looks("Plane", (size, 1, size), marker, offset=(0, 0.02, 0), shadow=False))
 
 
+def gauge(zone, size):
+    """A gauge ring lying on the zone's floor: a world-space canvas with a radial fill over a faint
+    disc. Returns the fields that hand the two to the zone."""
+    canvas, fill = zone + "Gauge", zone + "GaugeFill"
+    obj(canvas, "GaugeCanvas", parent=zone, pos=(0, 0.04, 0), rot=(90, 0, 0), scale=(size / 100.0,) * 3, layer="UI",
+        components=[comp("engine.ui.RectTransform", sizeDelta=[100, 100]), comp("engine.ui.Canvas", renderMode="WorldSpace")])
+    obj(zone + "GaugeBack", "Back", parent=canvas, layer="UI", components=[
+        comp("engine.ui.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+        comp("engine.ui.Image", color=[1, 1, 1, 0.25])])
+    obj(fill, "Fill", parent=canvas, layer="UI", components=[
+        comp("engine.ui.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+        {"type": "engine.ui.Image", "enabled": True,
+         "fields": {"color": [0.3, 0.85, 0.4, 0.9], "type": "Filled", "fillMethod": "Radial360", "fillAmount": 0}}])
+    return {"_gaugeCanvas": ref(canvas, "engine.ui.Canvas"), "_gauge": ref(fill, "engine.ui.Image")}
+
+
 def money_stack(owner, stack_pos, zone_pos):
     """A stack whose parent's parent is `owner`, and its money zone (both in the owner's space)."""
     obj(owner + "StackRoot", "StackRoot", parent=owner, pos=stack_pos)
@@ -202,7 +243,12 @@ for i in range(4):
 money_stack("reception", (1.8, 0, 0), (2.0, 0, 1.4))
 obj("receptionZone", "ReceptionZone", parent="reception", pos=(0, 0, 1.5), components=[comp("hospital.ReceptionZone",
     GAUGE_MAX_TIME=1.2, _zoneObject=ref("receptionZoneVol"), _zoneCollider=ref("receptionZoneVol", "hospital.ZoneCollider"),
-    _receptionDesk=ref("reception", "hospital.ReceptionDesk"), _noMoreBedCanvas=ref("noMoreBed", "engine.ui.Canvas"))])
+    _receptionDesk=ref("reception", "hospital.ReceptionDesk"), _noMoreBedCanvas=ref("noMoreBed", "engine.ui.Canvas"),
+    _receptionAI=ref("receptionAI", "hospital.ReceptionAI"), **gauge("receptionZone", 1.4))])
+# The reception's own guidance arrow: shown by the unlock that opens the desk, taken down by the
+# first check-in.
+obj("receptionAI", "ReceptionAI", parent="reception", components=[comp("hospital.ReceptionAI",
+    _zoneTransform=ref("receptionZone", "engine.Transform"))])
 zone_volume("receptionZoneVol", "receptionZone", 1.8)
 obj("noMoreBed", "NoMoreBedSign", parent="receptionZone", pos=(0, 2.5, 0), components=[
     comp("engine.ui.RectTransform"), comp("engine.ui.Canvas", sortingOrder=1)])
@@ -228,7 +274,7 @@ for i in range(4):
     obj(bed + "Nurse", "NurseAIPos", parent=bed, pos=(-1.0, 0, -0.6), layer="Bed")
     obj(bed + "Zone", "BedZone", parent=bed, pos=(0.2, 0, -2.0), components=[comp("hospital.BedZone",
         GAUGE_MAX_TIME=3.0, _zoneObject=ref(bed + "ZoneVol"), _zoneCollider=ref(bed + "ZoneVol", "hospital.ZoneCollider"),
-        _bed=ref(bed, "hospital.Bed"))])
+        _bed=ref(bed, "hospital.Bed"), **gauge(bed + "Zone", 1.1))])
     zone_volume(bed + "ZoneVol", bed + "Zone", 1.4, tag="BedZone")
     money_stack(bed, (1.1, 0, -0.4), (1.35, 0, -2.0))
 
@@ -242,16 +288,17 @@ obj("bedGroupStart", "PatientStart", parent="bedGroup", pos=(0, 0, 0), layer="Be
 obj("bedGroupNurse", "NurseAIPos", parent="bedGroup", pos=(-1.8, 0, 1.2), layer="Bed")
 obj("bedGroupZone", "BedZone", parent="bedGroup", pos=(-2.2, 0, 0), components=[comp("hospital.BedMultipleZone",
     GAUGE_MAX_TIME=4.0, _zoneObject=ref("bedGroupZoneVol"), _zoneCollider=ref("bedGroupZoneVol", "hospital.ZoneCollider"),
-    _bed=ref("bedGroup", "hospital.Bed"), _bedMultiple=ref("bedGroup", "hospital.BedMultiple"))])
+    _bed=ref("bedGroup", "hospital.Bed"), _bedMultiple=ref("bedGroup", "hospital.BedMultiple"), **gauge("bedGroupZone", 1.1))])
 zone_volume("bedGroupZoneVol", "bedGroupZone", 1.4, tag="BedZone")
 money_stack("bedGroup", (0, 0, -2.2), (-0.2, 0, -3.5))
 
 # Nurses to hire: inactive until the doctor's office brings them in.
+NURSES = 4
 obj("office", "DoctorOffice", pos=(9, 0, 11), components=[comp("hospital.DoctorOffice",
-    spawnStaffPos=[ref("nurseSpawn%d" % i, "engine.Transform") for i in range(2)],
-    listNurses=[ref("nurse%d" % i) for i in range(2)], curLvStaffAmount=asset("data/upgrades/StaffAmountLevel"),
+    spawnStaffPos=[ref("nurseSpawn%d" % i, "engine.Transform") for i in range(NURSES)],
+    listNurses=[ref("nurse%d" % i) for i in range(NURSES)], curLvStaffAmount=asset("data/upgrades/StaffAmountLevel"),
     staffAmountData=asset("data/upgrades/StaffAmountTable"))])
-for i in range(2):
+for i in range(NURSES):
     obj("nurseSpawn%d" % i, "NurseSpawn%d" % (i + 1), parent="office", pos=(-1.0 * i, 0, 0), layer="NurseStartPos")
     nurse = "nurse%d" % i
     obj(nurse, "Nurse%d" % (i + 1), pos=(9 - i, 0, 11), layer="Actor", active=False, components=[
@@ -358,6 +405,6 @@ obj("settingsClose", "Close", parent="settingsPanel", layer="UI", components=[
 
 # Shared values the office reads.
 write_json("data/upgrades/StaffAmountLevel", {"type": "engine.data.IntVariable", "fields": {"value": 0}})
-write_json("data/upgrades/StaffAmountTable", {"type": "hospital.ScriptableListInt", "fields": {"value": {"list": [0, 1, 2]}}})
+write_json("data/upgrades/StaffAmountTable", {"type": "hospital.ScriptableListInt", "fields": {"value": {"list": list(range(NURSES + 1))}}})
 
 save_scene("Hospital1")
