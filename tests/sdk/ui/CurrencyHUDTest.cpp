@@ -90,13 +90,13 @@ protected:
 TEST_F(CurrencyHUDTest, AGainOfAThousandRollsUpExactlyWhileCoinsFlyInIntAndLong) {
     GoldHUD& gold = MakeHUD<GoldHUD>("Gold", true);
     GemHUD& gem = MakeHUD<GemHUD>("Gem", false);
-    GoldHUD::stored = 16777000;  // beyond a float's whole numbers once the gain lands
+    GoldHUD::stored = 20000001;  // beyond a float's whole numbers
     gold.Refresh(true);
     GemHUD::stored = 9'000'000'000'000'000'000LL;
     gem.Refresh(true);
-    EXPECT_EQ(Label(gold), "16777000");
+    EXPECT_EQ(Label(gold), "20000001");
 
-    GoldHUD::Store(16778000);
+    GoldHUD::Store(20001001);
     GemHUD::Store(9'000'000'000'000'001'000LL);
     EXPECT_EQ(fx->FlyingCount(), 30) << "a gain of 1,000 flies the greatest count";
     std::vector<std::int32_t> labels;
@@ -104,12 +104,12 @@ TEST_F(CurrencyHUDTest, AGainOfAThousandRollsUpExactlyWhileCoinsFlyInIntAndLong)
         Step();
         labels.push_back(std::stoi(Label(gold)));
     }
-    EXPECT_EQ(Label(gold), "16778000");
+    EXPECT_EQ(Label(gold), "20001001");
     EXPECT_EQ(Label(gem), "9000000000000001000");
-    EXPECT_EQ(gold.Value(), 16778000);
+    EXPECT_EQ(gold.Value(), 20001001);
     EXPECT_GT(gold.absorbed, 0);
     EXPECT_TRUE(std::is_sorted(labels.begin(), labels.end())) << "it only counts up";
-    EXPECT_GT(std::count_if(labels.begin(), labels.end(), [](int v) { return v > 16777000 && v < 16778000; }), 5)
+    EXPECT_GT(std::count_if(labels.begin(), labels.end(), [](int v) { return v > 20000001 && v < 20001001; }), 5)
         << "it rolls, it does not jump";
     EXPECT_GT(gem.absorbed, 0) << "without an effect the landing notice runs while counting";
 }

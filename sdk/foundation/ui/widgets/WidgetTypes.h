@@ -1,5 +1,6 @@
 #pragma once
-// Enumerations of the small widgets.
+// Enumerations of the small widgets. AreaType is a set of flags: content writes it as a number.
+#include "engine/core/EnumName.h"
 
 namespace Halvern::UI::Util {
 
@@ -20,3 +21,8 @@ namespace Halvern::UIv2 {
 enum class EAnimationStyle { Bounce = 0 };
 
 }  // namespace Halvern::UIv2
+
+ENGINE_ENUM_NAMES(Halvern::UI::EMatchMode, {Halvern::UI::EMatchMode::Width, "Width"}, {Halvern::UI::EMatchMode::Height, "Height"},
+                  {Halvern::UI::EMatchMode::Expand, "Expand"})
+ENGINE_ENUM_NAMES(Halvern::UI::EState, {Halvern::UI::EState::Scaling, "Scaling"}, {Halvern::UI::EState::Interval, "Interval"})
+ENGINE_ENUM_NAMES(Halvern::UIv2::EAnimationStyle, {Halvern::UIv2::EAnimationStyle::Bounce, "Bounce"})
