@@ -36,7 +36,9 @@
 #include "sdk/foundation/view/generated/DISWPSampleView_Base.h"
 #include "sdk/foundation/update/UpdateService.h"
 #include "sdk/foundation/updatenotify/UpdateNotifySettings.h"
+#include "sdk/services/analytics/AdjustEventSettings.h"
 #include "sdk/services/analytics/AdjustEvents.h"
+#include "sdk/services/analytics/AnalyticsV2Settings.h"
 #include "sdk/services/app/App.h"
 #include "sdk/services/app/Menu.h"
 
@@ -83,6 +85,8 @@ void RegisterHalvernTypes() {
     engine::TypeRegistry::Register<UI::UISimpleScaler>();
     engine::TypeRegistry::Register<UI::UISimpleScalerWithInterval>();
     engine::TypeRegistry::Register<UI::Util::FlowingRawImage>();
+    engine::TypeRegistry::Register<Core::AnalyticsV2::AnalyticsV2Settings>();
+    engine::TypeRegistry::Register<Core::AnalyticsV2::AdjustEventSettings>();
 }
 
 }  // namespace Halvern

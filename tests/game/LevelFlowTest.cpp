@@ -35,12 +35,17 @@ protected:
     std::string Active() { return engine::SceneManager::GetActiveScene()->name(); }
     int Stages(int stage) {
         int n = 0;
-        for (auto& c : Calls("AnalyticsHelper", "SendStage_Start")) n += c.args["stage"] == stage;
+        // The SDK passes each stage start on to the game-analytics service as a progression start.
+        for (auto& c : Calls("GameAnalytics", "AddProgressionEvent"))
+            n += c.args["status"] == "Start" && c.args["progression01"] == "stage_" + std::to_string(stage);
         return n;
     }
     int Funnels(const char* call, const char* label) {
         int n = 0;
-        for (auto& c : Calls("AnalyticsHelper", call)) n += c.args["eventLog"] == label;
+        // ... and each funnel step as the design event "Tutorial:<label>:<action>".
+        const std::string action = std::string(call) == "SendFunnel_Open" ? "Open" : "Start";
+        for (auto& c : Calls("GameAnalytics", "AddDesignEvent"))
+            n += c.args["eventName"] == "Tutorial:" + std::string(label) + ":" + action;
         return n;
     }
 };

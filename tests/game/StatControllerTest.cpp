@@ -77,8 +77,8 @@ TEST_F(StatControllerTest, UpgradeTotalsAccumulateAndAreRestoredByTheNextControl
     StatController& next = Build();
     EXPECT_EQ(next.TotalUpgradeCost(), 350);
     EXPECT_EQ(next.CurrentStepID(), 1009);
-    // Funnel and stage events go through the SDK helper.
-    EXPECT_EQ(Calls("AnalyticsHelper", "SendStage_Start").back().args["stage"], 1009);
+    // Funnel and stage events go through the SDK helper to the services.
+    EXPECT_EQ(Calls("GameAnalytics", "AddProgressionEvent").back().args["progression01"], "stage_1009");
 }
 
 TEST_F(StatControllerTest, RemoteReadsFallBackOnMissingOrMalformedRows) {

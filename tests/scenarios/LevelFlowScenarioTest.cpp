@@ -36,14 +36,14 @@ TEST_F(LevelFlowScenarioTest, FirstLaunchMarksTheInstallAndReportsOnce) {
     EXPECT_EQ(mid["scene"]["name"], "Hospital1");
     EXPECT_EQ(mid["prefs"]["FirstTimeOpenGame"], 1);
     EXPECT_EQ(mid["prefs"]["CurrentHighestLevel"], 1);
-    EXPECT_EQ(Count(mid, "SendFunnel_Open", {{"eventLog", "firstopen"}}), 1);
-    EXPECT_EQ(Count(mid, "SendStage_Start", {{"stage", 1001}}), 1);
+    EXPECT_EQ(Count(mid, "AddDesignEvent", {{"eventName", "Tutorial:firstopen:Open"}}), 1);
+    EXPECT_EQ(Count(mid, "AddProgressionEvent", {{"status", "Start"}, {"progression01", "stage_1001"}}), 1);
 
     // The next start (closed in hospital 1, so it stays there) reports nothing again.
     Json second = RunScript(R"([{"run": 1.5}, {"quit": true}])");
     EXPECT_EQ(second["scene"]["name"], "Hospital1");
-    EXPECT_EQ(Count(second, "SendFunnel_Open", {{"eventLog", "firstopen"}}), 0);
-    EXPECT_EQ(Count(second, "SendStage_Start", {{"stage", 1001}}), 0);
+    EXPECT_EQ(Count(second, "AddDesignEvent", {{"eventName", "Tutorial:firstopen:Open"}}), 0);
+    EXPECT_EQ(Count(second, "AddProgressionEvent", {{"status", "Start"}, {"progression01", "stage_1001"}}), 0);
 }
 
 TEST_F(LevelFlowScenarioTest, ATerminatedRunInsideHospitalOneLeavesTheClosedMarkers) {
@@ -66,8 +66,8 @@ TEST_F(LevelFlowScenarioTest, AClosedAppReopensHospitalTwoAndReportsTheFirstEntr
     EXPECT_EQ(mid["prefs"]["GameClosed"], 0);
     EXPECT_EQ(mid["prefs"]["FirstTimeEnterLevel2"], 1);
     EXPECT_EQ(mid["prefs"]["HighestLevel"], 2);
-    EXPECT_EQ(Count(mid, "SendFunnel_Start", {{"eventLog", "firstopen_level2"}}), 1);
-    EXPECT_EQ(Count(mid, "SendStage_Start", {{"stage", 1017}}), 1);
+    EXPECT_EQ(Count(mid, "AddDesignEvent", {{"eventName", "Tutorial:firstopen_level2:Start"}}), 1);
+    EXPECT_EQ(Count(mid, "AddProgressionEvent", {{"status", "Start"}, {"progression01", "stage_1017"}}), 1);
     EXPECT_EQ(dump["prefs"]["LastOpenedLevel"], 2);  // the quit step inside hospital 2
 }
 

@@ -71,14 +71,16 @@ TEST_F(AdsHelperTest, RewardedVideoFailsAtOnceWithoutAnAdManager) {
     EXPECT_EQ(static_cast<int>(ERewardedPlacement::Office), 99);
 }
 
-TEST_F(AdsHelperTest, AnalyticsHelperRecordsFunnelsAsTutorialSteps) {
+TEST_F(AdsHelperTest, AnalyticsHelperSendsFunnelsAsTutorialSteps) {
     AnalyticsHelper::SendFunnel_Open("firstopen");
     AnalyticsHelper::SendFunnel_Start("");
-    auto calls = Calls("AnalyticsHelper");
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].args, (nlohmann::ordered_json{{"category", "Tutorial"}, {"action", "Open"}, {"eventLog", "firstopen"}}));
-    EXPECT_EQ(calls[1].args["action"], "Start");
-    EXPECT_EQ(calls[1].args["eventLog"], "");
+    auto design = Calls("GameAnalytics", "AddDesignEvent");
+    ASSERT_EQ(design.size(), 2u);
+    EXPECT_EQ(design[0].args, (nlohmann::ordered_json{{"eventName", "Tutorial:firstopen:Open"}}));
+    EXPECT_EQ(design[1].args["eventName"], "Tutorial::Start");
+    auto ab = Calls("ABTest", "CustomEvent");
+    ASSERT_EQ(ab.size(), 2u);
+    EXPECT_EQ(ab[0].args["name"], "Tutorial:firstopen:Open");
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// Payments as the backend's "in_app_purchase" with the price in minor units, once it is ready.
+// The product name is not sent.
+#include "sdk/services/analytics/IPaymentEventHandler.h"
+
+namespace Halvern::Core::AnalyticsV2::Handlers {
+
+class PaymentEventHandler_Firebase : public IPaymentEventHandler {
+public:
+    void Send(const std::string& productName, const std::string& currency, int amount, const std::string& itemType,
+              const std::string& itemId, const std::string& cartType) override;
+};
+
+}  // namespace Halvern::Core::AnalyticsV2::Handlers
