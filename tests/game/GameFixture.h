@@ -24,6 +24,12 @@ protected:
         std::filesystem::create_directories(_root / "resources");
         engine::Resources::UnloadAll();
         engine::Resources::SetRoot((_root / "resources").string());
+        // The SDK's analytics reports the game raises read these settings.
+        for (const char* settings : {"Halvern/AnalyticsV2Settings.json", "Halvern/AdjustEventSettings.json"}) {
+            std::filesystem::create_directories(_root / "resources" / "Halvern");
+            std::filesystem::copy_file(std::filesystem::path(HOSPITAL_CONTENT_DIR) / "resources" / settings,
+                                       _root / "resources" / settings, std::filesystem::copy_options::overwrite_existing);
+        }
         engine::services::CallLog::Clear();
         SetBuildList({});
     }

@@ -88,7 +88,9 @@ void Apply(Util::FuncLogPrinter& log, const std::function<void(bool)>& done) {
 }
 
 engine::Routine OnMainLoop(std::shared_ptr<std::atomic<bool>> answered, std::function<void(bool)> done) {
-    co_await engine::Until([answered] { return answered->load(); });
+    // The wait holds a plain pointer: the routine's own parameter keeps the flag alive.
+    std::atomic<bool>* flag = answered.get();
+    co_await engine::Until([flag] { return flag->load(); });
     Apply(TheState().logPrinter.GetFuncPrinter("UpdateRemoveConfig"), done);
 }
 
