@@ -11,6 +11,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/World.h"
 #include "engine/io/Json.h"
+#include "engine/io/JsonTape.h"
 #include "engine/EngineRegistration.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/SceneLoader.h"
@@ -94,15 +95,68 @@ void BM_LoadScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScene)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// The same file parsed by the JSON library alone: the floor under BM_LoadScene.
-void BM_ParseOnly(benchmark::State& state) {
+// The same file through nlohmann's tree (the path templates and test scenes take): the loader
+// before it read scene files from the tape.
+void BM_LoadSceneThroughJsonTree(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    engine::Statics::ResetAll();
+    engine::RegisterEngineTypes();
+    engine::TypeRegistry::Register<Spinner>();
+    engine::TypeRegistry::Register<Linker>();
+    engine::ProjectSettings::Set(engine::ProjectSettings());
+    const auto path = std::filesystem::temp_directory_path() / ("bench-scene-json-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(path) << MakeScene(objects);
+    int errors = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<engine::World>();
+        state.ResumeTiming();
+        {
+            auto doc = engine::SceneLoader::ReadDocument(path.string());
+            engine::Scene& scene = world->CreateScene("Bench", path.string(), -1);
+            auto result = engine::SceneLoader::Build(*world, scene, *doc, "bench");
+            world->MakeLive(scene);
+            errors += static_cast<int>(result.errors.size());
+        }
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove(path);
+    if (errors) state.SkipWithError("the generated scene has mistakes");
+}
+BENCHMARK(BM_LoadSceneThroughJsonTree)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The same file parsed alone, by each reader: the floor under BM_LoadScene. The goal is stated
+// against nlohmann's own parse (nlohmann::ordered_json::parse).
+void BM_ParseOnly_Nlohmann(benchmark::State& state) {
+    const std::string text = MakeScene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto doc = engine::Json::parse(text);
+        benchmark::DoNotOptimize(doc);
+    }
+    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+}
+BENCHMARK(BM_ParseOnly_Nlohmann)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// engine::ParseJson: the engine's fast reader building the same nlohmann tree.
+void BM_ParseOnly_EngineParseJson(benchmark::State& state) {
     const std::string text = MakeScene(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto doc = engine::ParseJson(text);
         benchmark::DoNotOptimize(doc);
     }
-    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
 }
-BENCHMARK(BM_ParseOnly)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseOnly_EngineParseJson)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// engine::JsonTape: the flat tape the scene loader reads scene files from.
+void BM_ParseOnly_JsonTape(benchmark::State& state) {
+    const std::string text = MakeScene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto tape = engine::JsonTape::Read(text);
+        benchmark::DoNotOptimize(tape);
+    }
+}
+BENCHMARK(BM_ParseOnly_JsonTape)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -179,6 +179,8 @@ obj("audioListener", "AudioListener", parent="camera", components=[comp("engine.
 
 # The floor: walkable area, looks and walls (solid, so the doctor stays inside).
 obj("world", "World")
+# The sun: the floor's directional light, from above and a little from the front left.
+obj("sun", "Sun", parent="world", rot=(50, -30, 0), components=[comp("engine.Light", color=[1, 0.96, 0.9], intensity=1.0)])
 obj("floor", "Floor", parent="world", pos=(0, 0, 3), components=[
     comp("engine.NavMeshSurface", walkableBoxes=[{"center": [0, -0.1, 0], "size": [22, 0.1, 20]}],
          settings={"agentRadius": 0.3, "agentHeight": 1.8})] + looks("Plane", (22, 1, 20), "Floor", shadow=False))

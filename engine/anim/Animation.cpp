@@ -75,18 +75,36 @@ void Animation::OnActiveChanged(bool on) {
     }
 }
 
+AnimationClip* Animation::ClipAt(int index) const {
+    if (index < 0) return nullptr;
+    int i = 0;
+    bool defaultListed = false;
+    for (auto& c : _clips) {
+        if (!c) continue;
+        if (c == _clip) defaultListed = true;
+        if (i++ == index) return c.Get();
+    }
+    if (_clip && !defaultListed && i++ == index) return _clip.Get();
+    for (auto& e : _added) {
+        if (!e.clip) continue;
+        if (i++ == index) return e.clip.Get();
+    }
+    return nullptr;
+}
+
+// Every frame: no names are built and nothing is allocated unless an event fires.
 void Animation::Advance(float dt) {
-    auto entries = Entries();
     if (!_checked) {
         _checked = true;
-        for (auto& e : entries)
+        for (auto& e : Entries())
             for (auto& ev : e.clip->events)
                 if (!AnimationEvent::HasReceiver(object(), ev.functionName))
                     Log::Error("Animation on '" + transform().Path() + "': clip '" + e.name + "': the event '" +
                                ev.functionName + "' names a method that no behaviour of the object has");
     }
-    if (_playing < 0 || static_cast<std::size_t>(_playing) >= entries.size() || dt < 0) return;
-    AnimationClip& c = *entries[static_cast<std::size_t>(_playing)].clip;
+    AnimationClip* playing = ClipAt(_playing);
+    if (!playing || dt < 0) return;
+    AnimationClip& c = *playing;
     const double prev = _time;
     _time += dt;
     std::vector<const AnimationEvent*> events;
@@ -96,6 +114,7 @@ void Animation::Advance(float dt) {
     }
     _fromStart = false;
     if (!c.loop && _time >= c.length) _playing = -1;
+    if (events.empty()) return;
     Ref<AnimationClip> keep(&c);
     for (const AnimationEvent* e : events) {
         if (!isActiveAndEnabled() || IsDestroying() || !keep) break;

@@ -54,6 +54,8 @@ private:
     };
     std::vector<Entry> Entries() const;
     int Find(std::string_view name) const;
+    // Entries()[index].clip without building the list; nullptr when out of range.
+    AnimationClip* ClipAt(int index) const;
 
     Ref<AnimationClip> _clip;
     std::vector<Ref<AnimationClip>> _clips;

@@ -15,6 +15,7 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
         .Field("pitch", &AudioSource::_pitch)
         .Field("loop", &AudioSource::_loop)
         .Field("mute", &AudioSource::_mute)
+        .Field("outputGroup", &AudioSource::_outputGroup)
         .Field("playOnAwake", &AudioSource::_playOnAwake)
         .Field("spatialBlend", &AudioSource::_spatialBlend)
         .Field("minDistance", &AudioSource::_minDistance)
@@ -125,6 +126,8 @@ void AudioSource::Advance(double seconds) {
 
 float AudioSource::EffectiveGain(const glm::vec3* listener) const {
     if (_mute) return 0.f;
+    const float group = _outputGroup ? _outputGroup->EffectiveVolume() : 1.f;
+    if (group <= 0.f) return 0.f;
     float att = 0.f;
     if (listener && _spatialBlend > 0) {
         const float d = std::min(glm::distance(transform().position(), *listener), _maxDistance);
@@ -133,7 +136,7 @@ float AudioSource::EffectiveGain(const glm::vec3* listener) const {
             att = _maxDistance > lo ? std::clamp(1.f - (d - lo) / (_maxDistance - lo), 0.f, 1.f) : 1.f;
         else att = d <= lo ? 1.f : lo / d;
     }
-    return _volume * ((1.f - _spatialBlend) + _spatialBlend * att);
+    return group * _volume * ((1.f - _spatialBlend) + _spatialBlend * att);
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Ref.h"
@@ -38,6 +39,9 @@ public:
     void SetLoop(bool on) { _loop = on; }
     bool mute() const { return _mute; }
     void SetMute(bool on) { _mute = on; }
+    // The mixer group it plays through; none plays straight to the output.
+    AudioMixerGroup* outputGroup() const { return _outputGroup.Get(); }
+    void SetOutputGroup(AudioMixerGroup* g) { _outputGroup.Reset(g); }
     bool playOnAwake() const { return _playOnAwake; }
     void SetPlayOnAwake(bool on) { _playOnAwake = on; }
     float spatialBlend() const { return _spatialBlend; }
@@ -70,7 +74,7 @@ public:
 
     // Backend: advances by real seconds.
     void Advance(double seconds);
-    // Volume after mute, distance to the listener and spatial blend.
+    // Volume after mute, the mixer group, distance to the listener and spatial blend.
     float EffectiveGain(const glm::vec3* listener) const;
 
     struct OneShot {
@@ -93,6 +97,7 @@ private:
     float _pitch = 1.f;          // [Limit: -3..3]
     bool _loop = false;
     bool _mute = false;
+    Ref<AudioMixerGroup> _outputGroup;
     bool _playOnAwake = true;
     float _spatialBlend = 0.f;   // [Limit: 0..1] 0: 2D, 1: fully 3D
     float _minDistance = 1.f;    // [Limit: > 0] [Units: m]

@@ -263,7 +263,14 @@ void Scheduler::RunQueue(std::vector<Entry>& queue, bool checkReady) {
     // Routines parked during this pass wait for the next one: they go to the emptied queue.
     batch.swap(queue);
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < batch.size(); ++i) {
+    const std::size_t n = batch.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // States and frames lie apart in memory: fetch them a few routines ahead of their resume.
+        if (i + 8 < n) __builtin_prefetch(batch[i + 8].state);
+        if (i + 4 < n) {
+            const RoutineState* ahead = batch[i + 4].state;
+            if (ahead->leaf) __builtin_prefetch(ahead->leaf.address());
+        }
         const Entry e = batch[i];
         RoutineState& s = *e.state;
         if (s.dead || s.token != e.token) {

@@ -58,6 +58,15 @@ std::string Normal(std::string_view name) {
 
 bool Has(const std::vector<std::string>& v, std::string_view s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
+// Held names are stored lower-case; a query compares without making a lower-case copy.
+bool HasNamed(const std::vector<std::string>& v, std::string_view name) {
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    for (const std::string& k : v)
+        if (k.size() == name.size() && std::equal(k.begin(), k.end(), name.begin(), [&](char a, char b) { return a == lower(b); }))
+            return true;
+    return false;
+}
+
 void AddOnce(std::vector<std::string>& v, const std::string& s) {
     if (!Has(v, s)) v.push_back(s);
 }
@@ -74,9 +83,9 @@ void Input::EnsureLatched() {
     w->AddSystem(Phase::Input, [] { Input::Latch(); });
 }
 
-bool Input::GetKey(std::string_view name) { return Has(TheState().keys, Normal(name)); }
-bool Input::GetKeyDown(std::string_view name) { return Has(TheState().keysDown, Normal(name)); }
-bool Input::GetKeyUp(std::string_view name) { return Has(TheState().keysUp, Normal(name)); }
+bool Input::GetKey(std::string_view name) { return HasNamed(TheState().keys, name); }
+bool Input::GetKeyDown(std::string_view name) { return HasNamed(TheState().keysDown, name); }
+bool Input::GetKeyUp(std::string_view name) { return HasNamed(TheState().keysUp, name); }
 bool Input::anyKey() {
     auto& s = TheState();
     return !s.keys.empty() || s.mouse[0] || s.mouse[1] || s.mouse[2];

@@ -135,8 +135,9 @@ NavMeshPathStatus NavMeshAgent::pathStatus() const {
     return NavMeshPathStatus::PathComplete;
 }
 
-std::vector<glm::vec3> NavMeshAgent::corners() const {
-    std::vector<glm::vec3> out;
+const std::vector<glm::vec3>& NavMeshAgent::corners() const {
+    std::vector<glm::vec3>& out = _corners;
+    out.clear();
     if (!hasPath()) return out;
     dtCrowdAgent* ag = _nav->crowd()->getEditableAgent(_crowdIndex);
     constexpr int kMax = 64;
@@ -152,7 +153,7 @@ std::vector<glm::vec3> NavMeshAgent::corners() const {
 
 float NavMeshAgent::remainingDistance() const {
     if (pathPending()) return std::numeric_limits<float>::infinity();
-    std::vector<glm::vec3> c = corners();
+    const std::vector<glm::vec3>& c = corners();
     float d = 0.f;
     for (std::size_t i = 1; i < c.size(); ++i) d += glm::distance(c[i - 1], c[i]);
     return d;

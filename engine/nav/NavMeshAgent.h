@@ -78,7 +78,8 @@ public:
     bool hasPath() const;
     NavMeshPathStatus pathStatus() const;
     // The agent's position, then each corner of the path up to its end; empty without a path.
-    std::vector<glm::vec3> corners() const;
+    // Kept by the agent and valid until the next call, so asking every frame allocates nothing.
+    const std::vector<glm::vec3>& corners() const;
     // Along the corners; infinity while the path is pending, 0 without a path.
     float remainingDistance() const;
 
@@ -106,6 +107,7 @@ private:
     // Crowd bookkeeping (NavWorld).
     NavWorld* _nav = nullptr;
     int _crowdIndex = -1;
+    mutable std::vector<glm::vec3> _corners;  // what corners() last gave
     bool _paramsDirty = true;
     bool _assertive = false;
     bool _braking = false;

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshShape.h"
 #include "engine/render/Renderer.h"
@@ -68,6 +69,12 @@ void DrawListBuilder::Build(float aspect, SceneDrawList& out) {
     out.Clear();
     out.clearColor = {0.19f, 0.3f, 0.47f, 1.f};
     out.lightDirection = DefaultLightDirection();
+    out.lightColor = glm::vec3(1.f);
+    if (const Light* light = Light::main()) {
+        out.lightDirection = light->direction();
+        const Color c = light->color();
+        out.lightColor = glm::vec3(c.r, c.g, c.b) * light->intensity();
+    }
     World* world = World::Current();
     View view;
     if (!world || !FindView(aspect > 0.f ? aspect : 1.f, view)) return;

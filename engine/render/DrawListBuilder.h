@@ -6,7 +6,8 @@
 // ParticleSystem's particles (coloured by a Renderer on the same object when there is one; none
 // while that renderer is disabled).
 // Shapes behind the camera or past its far plane are left out. Shadows lie on the floor (y = 0)
-// and fade out for shapes lifted up to 3 m above it.
+// and fade out for shapes lifted up to 3 m above it. The light is the scene's Light::main(), or
+// the default one.
 #include "engine/render/SceneDrawList.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "engine/render/RenderRegistration.h"
 
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshShape.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 void RegisterRenderTypes() {
+    TypeRegistry::Register<Light>();
     TypeRegistry::Register<Material>();
     TypeRegistry::Register<Mesh>();
     TypeRegistry::Register<MeshShape>();

@@ -42,6 +42,7 @@ struct SceneDrawList {
     glm::vec3 cameraPosition{0.f};
     glm::vec3 cameraRight{1.f, 0.f, 0.f}, cameraUp{0.f, 1.f, 0.f};
     glm::vec3 lightDirection{0.f, -1.f, 0.f};  // where the light travels, unit length
+    glm::vec3 lightColor{1.f};                 // its colour times its intensity
     Color clearColor;
     std::vector<MeshDraw> opaque;       // front to back
     std::vector<ShadowDraw> shadows;

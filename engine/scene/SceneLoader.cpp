@@ -1,10 +1,13 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonTape.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/Resources.h"
 
@@ -16,7 +19,7 @@ const char* const kComponentKeys[] = {"type", "enabled", "fields"};
 const char* const kTransformKeys[] = {"position", "rotation", "scale"};
 
 template <std::size_t N>
-bool Known(const std::string& key, const char* const (&keys)[N]) {
+bool Known(std::string_view key, const char* const (&keys)[N]) {
     for (const char* k : keys)
         if (key == k) return true;
     return false;
@@ -38,9 +41,10 @@ public:
             Fail(std::string("expected {\"ref\": \"<object id>\"}, found a ref of ") + JsonKindName(id));
             return nullptr;
         }
-        auto it = ids.find(id.get<std::string>());
+        const std::string& name = id.get_ref<const std::string&>();
+        auto it = ids.find(name);
         if (it == ids.end()) {
-            Fail("no object with id '" + id.get<std::string>() + "' in this file");
+            Fail("no object with id '" + name + "' in this file");
             return nullptr;
         }
         Object* o = it->second;
@@ -50,9 +54,10 @@ public:
                 Fail(std::string("expected a component type name, found ") + JsonKindName(*c));
                 return nullptr;
             }
-            componentType = TypeRegistry::Find(c->get<std::string>());
+            const std::string& typeName = c->get_ref<const std::string&>();
+            componentType = TypeRegistry::Find(typeName);
             if (!componentType || !componentType->isComponent) {
-                Fail("unknown component type '" + c->get<std::string>() + "' in a ref");
+                Fail("unknown component type '" + typeName + "' in a ref");
                 return nullptr;
             }
         } else if (wanted && wanted->isComponent) {
@@ -73,7 +78,7 @@ public:
                 }
             }
             if (!found) {
-                Fail("object '" + id.get<std::string>() + "' has no " + componentType->name + " component");
+                Fail("object '" + name + "' has no " + componentType->name + " component");
                 return nullptr;
             }
         }
@@ -105,10 +110,114 @@ public:
     }
 };
 
+// The parsed document as the loader reads it: nlohmann's tree (templates, test scenes) or the
+// tape of a scene file. Both give the same kinds, names and messages.
+class JsonView {
+public:
+    JsonView() = default;
+    explicit JsonView(const Json& j) : _j(&j) {}
+    explicit operator bool() const { return _j != nullptr; }
+    bool IsNull() const { return _j->is_null(); }
+    bool IsBool() const { return _j->is_boolean(); }
+    bool IsInteger() const { return _j->is_number_integer(); }
+    bool IsString() const { return _j->is_string(); }
+    bool IsArray() const { return _j->is_array(); }
+    bool IsObject() const { return _j->is_object(); }
+    bool Bool() const { return _j->get<bool>(); }
+    long long Integer() const { return _j->get<long long>(); }
+    std::string_view Text() const { return _j->get_ref<const std::string&>(); }
+    std::size_t Size() const { return _j->size(); }
+    const char* KindName() const { return JsonKindName(*_j); }
+    JsonView Find(std::string_view key) const {
+        auto it = _j->find(key);
+        return it == _j->end() ? JsonView() : JsonView(*it);
+    }
+    template <class F>
+    void ForEachMember(F&& f) const {
+        if (!_j->is_object()) return;
+        for (auto it = _j->begin(); it != _j->end(); ++it) f(std::string_view(it.key()), JsonView(*it));
+    }
+    template <class F>
+    void ForEachItem(F&& f) const {
+        if (!_j->is_array()) return;
+        for (const Json& item : *_j) f(JsonView(item));
+    }
+    // The value as engine::Json; `storage` is not needed here.
+    const Json& AsJson(Json&) const { return *_j; }
+
+private:
+    const Json* _j = nullptr;
+};
+
+class TapeView {
+public:
+    TapeView() = default;
+    explicit TapeView(JsonTape::Value v) : _v(v) {}
+    explicit operator bool() const { return static_cast<bool>(_v); }
+    bool IsNull() const { return _v.IsNull(); }
+    bool IsBool() const { return _v.IsBool(); }
+    bool IsInteger() const { return _v.IsInteger(); }
+    bool IsString() const { return _v.IsString(); }
+    bool IsArray() const { return _v.IsArray(); }
+    bool IsObject() const { return _v.IsObject(); }
+    bool Bool() const { return _v.Bool(); }
+    long long Integer() const { return _v.Integer(); }
+    std::string_view Text() const { return _v.Text(); }
+    std::size_t Size() const { return _v.Size(); }
+    const char* KindName() const { return _v.KindName(); }
+    TapeView Find(std::string_view key) const { return TapeView(_v.Find(key)); }
+    template <class F>
+    void ForEachMember(F&& f) const {
+        _v.ForEachMember([&](std::string_view k, const JsonTape::Value& v) { f(k, TapeView(v)); });
+    }
+    template <class F>
+    void ForEachItem(F&& f) const {
+        _v.ForEachItem([&](const JsonTape::Value& v) { f(TapeView(v)); });
+    }
+    const Json& AsJson(Json& storage) const {
+        storage = _v.ToJson();
+        return storage;
+    }
+    // Three numbers that fit a float, read without building a Json; false for anything else.
+    bool FastVec3(glm::vec3& out) const {
+        if (!_v.IsArray() || _v.Size() != 3) return false;
+        int i = 0;
+        bool ok = true;
+        _v.ForEachItem([&](const JsonTape::Value& item) {
+            if (!ok || !item.IsNumber()) {
+                ok = false;
+                return;
+            }
+            const double d = item.Number();
+            if (!(std::fabs(d) <= std::numeric_limits<float>::max())) {
+                ok = false;
+                return;
+            }
+            out[i++] = static_cast<float>(d);
+        });
+        return ok;
+    }
+
+private:
+    JsonTape::Value _v;
+};
+
+// Reads a vector member of a transform; the codec words every mistake.
+bool ReadVec3(glm::vec3& v, const JsonView& j, SceneReadContext& ctx) {
+    Json unused;
+    return FieldCodec<glm::vec3>::Read(v, j.AsJson(unused), ctx);
+}
+bool ReadVec3(glm::vec3& v, const TapeView& j, SceneReadContext& ctx) {
+    if (j.FastVec3(v)) return true;
+    Json storage;
+    return FieldCodec<glm::vec3>::Read(v, j.AsJson(storage), ctx);
+}
+
+template <class V>
 struct PendingFields {
     Component* component;
     const TypeInfo* type;
-    const Json* fields;
+    V fields;
     std::string object;
     std::string where;  // "components[i]"
 };
@@ -119,73 +228,78 @@ struct PendingParent {
     std::string object;
 };
 
-std::string Label(const Json& o, std::size_t index) {
-    if (auto n = o.find("name"); n != o.end() && n->is_string()) return n->get<std::string>();
-    if (auto n = o.find("id"); n != o.end() && n->is_string()) return n->get<std::string>();
+template <class V>
+std::string Label(const V& o, std::size_t index) {
+    if (auto n = o.Find("name"); n && n.IsString()) return std::string(n.Text());
+    if (auto n = o.Find("id"); n && n.IsString()) return std::string(n.Text());
     return "#" + std::to_string(index);
 }
 
-void ReadTransform(Transform& t, const Json& j, SceneReadContext& ctx) {
+template <class V>
+void ReadTransform(Transform& t, const V& j, SceneReadContext& ctx) {
     ctx.field = "transform";
-    if (!j.is_object()) {
-        ctx.Fail(std::string("expected an object, found ") + JsonKindName(j));
+    if (!j.IsObject()) {
+        ctx.Fail(std::string("expected an object, found ") + j.KindName());
         return;
     }
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        ctx.field = "transform." + it.key();
-        if (!Known(it.key(), kTransformKeys)) {
+    j.ForEachMember([&](std::string_view key, const V& value) {
+        ctx.field.assign("transform.").append(key);
+        if (!Known(key, kTransformKeys)) {
             ctx.Fail("no such member (position, rotation, scale)");
-            continue;
+            return;
         }
         glm::vec3 v{0.f};
-        if (!FieldCodec<glm::vec3>::Read(v, *it, ctx)) continue;
-        if (it.key() == "position") t.SetLocalPosition(v);
-        else if (it.key() == "rotation") t.SetLocalRotation(Mathf::Euler(v));
+        if (!ReadVec3(v, value, ctx)) return;
+        if (key == "position") t.SetLocalPosition(v);
+        else if (key == "rotation") t.SetLocalRotation(Mathf::Euler(v));
         else t.SetLocalScale(v);
-    }
+    });
 }
 
-void ReadComponents(Object& o, const Json& list, SceneReadContext& ctx, std::vector<PendingFields>& pending) {
+template <class V>
+void ReadComponents(Object& o, const V& list, SceneReadContext& ctx, std::vector<PendingFields<V>>& pending) {
     ctx.field = "components";
-    if (!list.is_array()) {
-        ctx.Fail(std::string("expected an array of components, found ") + JsonKindName(list));
+    if (!list.IsArray()) {
+        ctx.Fail(std::string("expected an array of components, found ") + list.KindName());
         return;
     }
     bool replacedTransform = false;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const Json& c = list[i];
-        const std::string where = "components[" + std::to_string(i) + "]";
+    std::size_t i = 0;
+    list.ForEachItem([&](const V& c) {
+        const std::string where = "components[" + std::to_string(i++) + "]";
         ctx.field = where;
-        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+        V typeValue = c.IsObject() ? c.Find("type") : V();
+        if (!typeValue || !typeValue.IsString()) {
             ctx.Fail("expected {\"type\": \"<component type>\", \"fields\": {...}}; the component is left out");
-            continue;
+            return;
         }
-        const std::string typeName = c["type"].get<std::string>();
-        for (auto it = c.begin(); it != c.end(); ++it)
-            if (!Known(it.key(), kComponentKeys)) {
-                ctx.field = where + "." + it.key();
+        const std::string_view typeName = typeValue.Text();
+        c.ForEachMember([&](std::string_view key, const V&) {
+            if (!Known(key, kComponentKeys)) {
+                ctx.field.assign(where).append(".").append(key);
                 ctx.Fail("no such member (type, enabled, fields)");
             }
+        });
         ctx.field = where + ".type";
         const TypeInfo* type = TypeRegistry::Find(typeName);
         if (!type) {
-            ctx.Fail("unknown type '" + typeName + "'; the component is left out");
-            continue;
+            ctx.Fail("unknown type '" + std::string(typeName) + "'; the component is left out");
+            return;
         }
         if (!type->isComponent) {
-            ctx.Fail("'" + typeName + "' is not a component type; the component is left out");
-            continue;
+            ctx.Fail("'" + std::string(typeName) + "' is not a component type; the component is left out");
+            return;
         }
         Component* made = nullptr;
         if (type->IsA(TypeOf<Transform>())) {
             if (type == TypeOf<Transform>()) {
                 made = &o.transform();
             } else if (replacedTransform) {
-                ctx.Fail("a second transform type '" + typeName + "'; the component is left out");
-                continue;
+                ctx.Fail("a second transform type '" + std::string(typeName) + "'; the component is left out");
+                return;
             } else if (!type->create) {
-                ctx.Fail("'" + typeName + "' cannot be made; the component is left out");
-                continue;
+                ctx.Fail("'" + std::string(typeName) + "' cannot be made; the component is left out");
+                return;
             } else {
                 auto t = type->create();
                 auto* transform = dynamic_cast<Transform*>(t.get());
@@ -196,26 +310,168 @@ void ReadComponents(Object& o, const Json& list, SceneReadContext& ctx, std::vec
             }
         } else {
             if (!type->create) {
-                ctx.Fail("'" + typeName + "' is abstract and cannot be made; the component is left out");
-                continue;
+                ctx.Fail("'" + std::string(typeName) + "' is abstract and cannot be made; the component is left out");
+                return;
             }
             made = o.AddComponent(*type);
-            if (!made) continue;
+            if (!made) return;
         }
-        if (auto e = c.find("enabled"); e != c.end()) {
+        if (auto e = c.Find("enabled")) {
             ctx.field = where + ".enabled";
-            if (!e->is_boolean()) ctx.Fail(std::string("expected true or false, found ") + JsonKindName(*e));
-            else if (auto* b = dynamic_cast<Behaviour*>(made)) b->SetEnabled(e->get<bool>());
+            if (!e.IsBool()) ctx.Fail(std::string("expected true or false, found ") + e.KindName());
+            else if (auto* b = dynamic_cast<Behaviour*>(made)) b->SetEnabled(e.Bool());
         }
-        if (auto f = c.find("fields"); f != c.end()) {
-            if (!f->is_object()) {
+        if (auto f = c.Find("fields")) {
+            if (!f.IsObject()) {
                 ctx.field = where + ".fields";
-                ctx.Fail(std::string("expected an object of fields, found ") + JsonKindName(*f));
+                ctx.Fail(std::string("expected an object of fields, found ") + f.KindName());
             } else {
-                pending.push_back({made, type, &*f, ctx.object, where});
+                pending.push_back({made, type, f, ctx.object, where});
             }
         }
+    });
+}
+
+template <class V>
+SceneLoader::Result BuildFrom(World& world, Scene& scene, const V& doc, const std::string& label) {
+    SceneLoader::Result result;
+    const V objects = doc.Find("objects");
+    const ProjectSettings& settings = ProjectSettings::Get();
+    SceneReadContext ctx;
+    ctx.file = label;
+    ctx.ids.reserve(objects.Size());
+    doc.ForEachMember([&](std::string_view key, const V&) {
+        if (key != "objects" && key != "template") {
+            ctx.field = std::string(key);
+            ctx.Fail("no such member of a scene file");
+        }
+    });
+    ctx.field.clear();
+
+    std::vector<PendingFields<V>> pending;
+    std::vector<PendingParent> deferred;
+    std::vector<Object*> made(objects.Size(), nullptr);
+    pending.reserve(objects.Size() * 2);
+
+    std::size_t i = 0;
+    objects.ForEachItem([&](const V& o) {
+        const std::size_t index = i++;
+        ctx.object = "#" + std::to_string(index);
+        ctx.field.clear();
+        if (!o.IsObject()) {
+            ctx.Fail(std::string("expected an object, found ") + o.KindName() + "; it is left out");
+            return;
+        }
+        // One walk over the members finds each of them (the last when written twice).
+        V id, name, active, layer, tag, transform, components, parent;
+        o.ForEachMember([&](std::string_view key, const V& value) {
+            if (key == "id") id = value;
+            else if (key == "name") name = value;
+            else if (key == "parent") parent = value;
+            else if (key == "active") active = value;
+            else if (key == "layer") layer = value;
+            else if (key == "tag") tag = value;
+            else if (key == "transform") transform = value;
+            else if (key == "components") components = value;
+        });
+        if (name && name.IsString()) ctx.object = std::string(name.Text());
+        else if (id && id.IsString()) ctx.object = std::string(id.Text());
+        o.ForEachMember([&](std::string_view key, const V&) {
+            if (!Known(key, kObjectKeys)) {
+                ctx.field = std::string(key);
+                ctx.Fail("no such member of an object");
+            }
+        });
+        ctx.field.clear();
+        std::string objectName = "Object";
+        if (name) {
+            ctx.field = "name";
+            if (name.IsString()) objectName = std::string(name.Text());
+            else ctx.Fail(std::string("expected a string, found ") + name.KindName());
+        }
+        Object& obj = world.CreateObject(objectName, &scene);
+        made[index] = &obj;
+
+        ctx.field = "id";
+        if (!id || !id.IsString() || id.Text().empty()) {
+            ctx.Fail("expected a non-empty string id");
+        } else if (!ctx.ids.emplace(std::string(id.Text()), &obj).second) {
+            ctx.Fail("duplicate id '" + std::string(id.Text()) + "'; refs name the first object with it");
+        }
+        if (active) {
+            ctx.field = "active";
+            if (!active.IsBool()) ctx.Fail(std::string("expected true or false, found ") + active.KindName());
+            else if (!active.Bool()) obj.SetActive(false);
+        }
+        if (layer) {
+            ctx.field = "layer";
+            if (layer.IsInteger()) {
+                long long n = layer.Integer();
+                if (n < 0 || n >= ProjectSettings::kLayerCount) ctx.Fail("layer " + std::to_string(n) + " is not in 0..31");
+                else obj.SetLayer(static_cast<int>(n));
+            } else if (layer.IsString()) {
+                const std::string_view want = layer.Text();
+                int n = -1;
+                for (int k = 0; k < ProjectSettings::kLayerCount && n < 0; ++k)
+                    if (!want.empty() && settings.layers[k] == want) n = k;
+                if (n < 0) ctx.Fail("unknown layer '" + std::string(want) + "'");
+                else obj.SetLayer(n);
+            } else {
+                ctx.Fail(std::string("expected a layer name or number, found ") + layer.KindName());
+            }
+        }
+        if (tag) {
+            ctx.field = "tag";
+            if (!tag.IsString()) ctx.Fail(std::string("expected a string, found ") + tag.KindName());
+            else if (const std::string t(tag.Text()); !settings.HasTag(t)) ctx.Fail("unknown tag '" + t + "'");
+            else obj.SetTag(t);
+        }
+        if (components) ReadComponents(obj, components, ctx, pending);
+        // After the components: a replaced transform keeps this pose either way.
+        if (transform) ReadTransform(obj.transform(), transform, ctx);
+
+        if (parent && !parent.IsNull()) {
+            ctx.field = "parent";
+            if (!parent.IsString()) {
+                ctx.Fail(std::string("expected an object id or null, found ") + parent.KindName());
+            } else if (auto found = ctx.ids.find(std::string(parent.Text()));
+                       found != ctx.ids.end() && found->second != &obj) {
+                // Parent now while the scene's root list is short; the parent cannot be a descendant yet.
+                obj.transform().SetParent(&found->second->transform(), false);
+            } else {
+                deferred.push_back({&obj, std::string(parent.Text()), ctx.object});
+            }
+        }
+    });
+
+    for (auto& d : deferred) {
+        ctx.object = d.object;
+        ctx.field = "parent";
+        auto found = ctx.ids.find(d.parentId);
+        if (found == ctx.ids.end()) {
+            ctx.Fail("no object with id '" + d.parentId + "' to be the parent; it stays a root");
+            continue;
+        }
+        Transform& parentTransform = found->second->transform();
+        if (found->second == d.child || parentTransform.IsChildOf(d.child->transform())) {
+            ctx.Fail("parent '" + d.parentId + "' would make a parent cycle; it stays a root");
+            continue;
+        }
+        d.child->transform().SetParent(&parentTransform, false);
     }
+
+    Json storage;
+    for (auto& p : pending) {
+        ctx.object = p.object;
+        ctx.field = p.type->name;
+        ReadFields(p.type->fields, p.component, p.fields.AsJson(storage), ctx);
+    }
+
+    for (auto& e : ctx.errors) Log::Error(e);
+    result.errors = std::move(ctx.errors);
+    for (Object* o : made)
+        if (o && !o->transform().parent()) result.roots.push_back(o);
+    return result;
 }
 
 }  // namespace
@@ -258,133 +514,32 @@ std::optional<Json> SceneLoader::ReadDocument(const std::string& path) {
 }
 
 SceneLoader::Result SceneLoader::Build(World& world, Scene& scene, const Json& doc, const std::string& label) {
-    Result result;
-    const Json& objects = doc["objects"];
-    const ProjectSettings& settings = ProjectSettings::Get();
-    SceneReadContext ctx;
-    ctx.file = label;
-    ctx.ids.reserve(objects.size());
-    for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "objects" && it.key() != "template") {
-            ctx.field = it.key();
-            ctx.Fail("no such member of a scene file");
-        }
-    ctx.field.clear();
-
-    std::vector<PendingFields> pending;
-    std::vector<PendingParent> deferred;
-    std::vector<Object*> made(objects.size(), nullptr);
-    pending.reserve(objects.size() * 2);
-
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        const Json& o = objects[i];
-        ctx.object = "#" + std::to_string(i);
-        ctx.field.clear();
-        if (!o.is_object()) {
-            ctx.Fail(std::string("expected an object, found ") + JsonKindName(o) + "; it is left out");
-            continue;
-        }
-        ctx.object = Label(o, i);
-        for (auto it = o.begin(); it != o.end(); ++it)
-            if (!Known(it.key(), kObjectKeys)) {
-                ctx.field = it.key();
-                ctx.Fail("no such member of an object");
-            }
-        ctx.field.clear();
-        std::string name = "Object";
-        if (auto n = o.find("name"); n != o.end()) {
-            ctx.field = "name";
-            if (n->is_string()) name = n->get<std::string>();
-            else ctx.Fail(std::string("expected a string, found ") + JsonKindName(*n));
-        }
-        Object& obj = world.CreateObject(name, &scene);
-        made[i] = &obj;
-
-        ctx.field = "id";
-        auto id = o.find("id");
-        if (id == o.end() || !id->is_string() || id->get<std::string>().empty()) {
-            ctx.Fail("expected a non-empty string id");
-        } else if (!ctx.ids.emplace(id->get<std::string>(), &obj).second) {
-            ctx.Fail("duplicate id '" + id->get<std::string>() + "'; refs name the first object with it");
-        }
-        if (auto a = o.find("active"); a != o.end()) {
-            ctx.field = "active";
-            if (!a->is_boolean()) ctx.Fail(std::string("expected true or false, found ") + JsonKindName(*a));
-            else if (!a->get<bool>()) obj.SetActive(false);
-        }
-        if (auto l = o.find("layer"); l != o.end()) {
-            ctx.field = "layer";
-            if (l->is_number_integer()) {
-                long long n = l->get<long long>();
-                if (n < 0 || n >= ProjectSettings::kLayerCount) ctx.Fail("layer " + std::to_string(n) + " is not in 0..31");
-                else obj.SetLayer(static_cast<int>(n));
-            } else if (l->is_string()) {
-                int n = -1;
-                for (int k = 0; k < ProjectSettings::kLayerCount && n < 0; ++k)
-                    if (!l->get<std::string>().empty() && settings.layers[k] == l->get<std::string>()) n = k;
-                if (n < 0) ctx.Fail("unknown layer '" + l->get<std::string>() + "'");
-                else obj.SetLayer(n);
-            } else {
-                ctx.Fail(std::string("expected a layer name or number, found ") + JsonKindName(*l));
-            }
-        }
-        if (auto t = o.find("tag"); t != o.end()) {
-            ctx.field = "tag";
-            if (!t->is_string()) ctx.Fail(std::string("expected a string, found ") + JsonKindName(*t));
-            else if (!settings.HasTag(t->get<std::string>())) ctx.Fail("unknown tag '" + t->get<std::string>() + "'");
-            else obj.SetTag(t->get<std::string>());
-        }
-        if (auto c = o.find("components"); c != o.end()) ReadComponents(obj, *c, ctx, pending);
-        // After the components: a replaced transform keeps this pose either way.
-        if (auto t = o.find("transform"); t != o.end()) ReadTransform(obj.transform(), *t, ctx);
-
-        if (auto p = o.find("parent"); p != o.end() && !p->is_null()) {
-            ctx.field = "parent";
-            if (!p->is_string()) {
-                ctx.Fail(std::string("expected an object id or null, found ") + JsonKindName(*p));
-            } else if (auto found = ctx.ids.find(p->get<std::string>()); found != ctx.ids.end() && found->second != &obj) {
-                // Parent now while the scene's root list is short; the parent cannot be a descendant yet.
-                obj.transform().SetParent(&found->second->transform(), false);
-            } else {
-                deferred.push_back({&obj, p->get<std::string>(), ctx.object});
-            }
-        }
-    }
-
-    for (auto& d : deferred) {
-        ctx.object = d.object;
-        ctx.field = "parent";
-        auto found = ctx.ids.find(d.parentId);
-        if (found == ctx.ids.end()) {
-            ctx.Fail("no object with id '" + d.parentId + "' to be the parent; it stays a root");
-            continue;
-        }
-        Transform& parent = found->second->transform();
-        if (found->second == d.child || parent.IsChildOf(d.child->transform())) {
-            ctx.Fail("parent '" + d.parentId + "' would make a parent cycle; it stays a root");
-            continue;
-        }
-        d.child->transform().SetParent(&parent, false);
-    }
-
-    for (auto& p : pending) {
-        ctx.object = p.object;
-        ctx.field = p.type->name;
-        ReadFields(p.type->fields, p.component, *p.fields, ctx);
-    }
-
-    for (auto& e : ctx.errors) Log::Error(e);
-    result.errors = std::move(ctx.errors);
-    for (Object* o : made)
-        if (o && !o->transform().parent()) result.roots.push_back(o);
-    return result;
+    return BuildFrom(world, scene, JsonView(doc), label);
 }
 
 Scene* SceneLoader::LoadFile(World& world, const std::string& path, int buildIndex, Result* result) {
-    auto doc = ReadDocument(path);
-    if (!doc) return nullptr;
+    const std::string label = DisplayPath(path);
+    auto text = Files::ReadAll(path);
+    if (!text) {
+        Log::Error(label + ": the scene file is missing or unreadable");
+        return nullptr;
+    }
+    // Read in place from the text; anything the tape turns down gets the full reader and its message.
+    auto tape = JsonTape::Read(*text);
+    std::optional<Json> doc;
+    if (tape) {
+        const JsonTape::Value root = tape->Root();
+        const JsonTape::Value objects = root.IsObject() ? root.Find("objects") : JsonTape::Value();
+        if (!objects || !objects.IsArray()) {
+            Log::Error(label + ": not a scene file: expected an object with an \"objects\" array");
+            return nullptr;
+        }
+    } else {
+        doc = ParseDocument(*text, label);
+        if (!doc) return nullptr;
+    }
     Scene& scene = world.CreateScene(BaseName(path), path, buildIndex);
-    Result r = Build(world, scene, *doc, DisplayPath(path));
+    Result r = tape ? BuildFrom(world, scene, TapeView(tape->Root()), label) : BuildFrom(world, scene, JsonView(*doc), label);
     if (result) *result = std::move(r);
     return &scene;
 }

@@ -44,6 +44,7 @@ in vec2 vUv;
 uniform vec4 uColor;
 uniform int uLit;
 uniform vec3 uLight;
+uniform vec3 uLightColor;
 uniform int uHasTex;
 uniform int uBlob;
 uniform sampler2D uTex;
@@ -55,7 +56,7 @@ void main() {
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
-        c.rgb *= 0.5 + 0.5 * max(dot(n, -uLight), 0.0);
+        c.rgb *= 0.5 + 0.5 * uLightColor * max(dot(n, -uLight), 0.0);
     }
     outColor = c;
 }
@@ -167,6 +168,7 @@ bool GlRenderer::Init(std::string& error) {
     _u.color = U(_meshProgram, "uColor");
     _u.lit = U(_meshProgram, "uLit");
     _u.light = U(_meshProgram, "uLight");
+    _u.lightColor = U(_meshProgram, "uLightColor");
     _u.hasTex = U(_meshProgram, "uHasTex");
     _u.blob = U(_meshProgram, "uBlob");
     _u.tex = U(_meshProgram, "uTex");
@@ -244,6 +246,7 @@ void GlRenderer::DrawMesh(const MeshDraw& d, const glm::mat4& viewProj, const Sc
     gl::Uniform4f(_u.color, d.color.r, d.color.g, d.color.b, d.color.a);
     gl::Uniform1i(_u.lit, d.lit ? 1 : 0);
     gl::Uniform3f(_u.light, scene.lightDirection.x, scene.lightDirection.y, scene.lightDirection.z);
+    gl::Uniform3f(_u.lightColor, scene.lightColor.x, scene.lightColor.y, scene.lightColor.z);
     gl::Uniform1i(_u.blob, blob ? 1 : 0);
     const bool textured = d.texture && !d.texture->pixels().empty() && d.texture->width() > 0 && d.texture->height() > 0;
     gl::Uniform1i(_u.hasTex, textured ? 1 : 0);

@@ -39,7 +39,7 @@ private:
     std::unordered_map<int, std::unique_ptr<GpuMesh>> _meshes;
     std::unordered_map<int, std::unique_ptr<GpuTexture>> _textures;
     struct Uniforms {
-        int model = -1, viewProj = -1, normal = -1, color = -1, lit = -1, light = -1, hasTex = -1, blob = -1, tex = -1;
+        int model = -1, viewProj = -1, normal = -1, color = -1, lit = -1, light = -1, lightColor = -1, hasTex = -1, blob = -1, tex = -1;
         int uiTransform = -1, uiTex = -1;
     } _u;
 };

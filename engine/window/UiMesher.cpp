@@ -9,6 +9,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageGeometry.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
@@ -115,6 +116,18 @@ void ImageItem(UiDrawList& out, const Frame& f, const ui::Image& img, glm::vec2 
             float vs[4] = {uvLo.y, uvLo.y + border.y * du.y, uvHi.y - border.w * du.y, uvHi.y};
             for (int y = 0; y < 3; ++y)
                 for (int x = 0; x < 3; ++x) Quad(out, f, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]});
+            return;
+        }
+        case ui::ImageType::Tiled: {
+            // The headless geometry cuts the tiles; textured tiles keep their own UVs.
+            const Rect rect = img.rectTransform().rect();
+            if (rect.width <= 0.f || rect.height <= 0.f) return;
+            const bool textured = uvLo != uvHi;
+            for (const ui::UiQuad& q : img.Quads()) {
+                const glm::vec2 lo = (q.position[0] - rect.min()) / rect.size();
+                const glm::vec2 hi = (q.position[2] - rect.min()) / rect.size();
+                Quad(out, f, lo, hi, textured ? q.uv[0] : uvLo, textured ? q.uv[2] : uvHi);
+            }
             return;
         }
         case ui::ImageType::Filled: {

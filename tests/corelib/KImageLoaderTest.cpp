@@ -19,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
+#include "engine/testing/LocalHttpServer.h"
 
 namespace {
 
@@ -56,17 +57,13 @@ protected:
             Hit(req.path);
             res.status = 404;
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(http.Start());
     }
     void TearDown() override {
-        server.stop();
-        if (thread.joinable()) thread.join();
+        http.Stop();
         CorelibWorld::TearDown();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const { return http.Url(path); }
     int Hits(const std::string& path) {
         std::lock_guard<std::mutex> lock(mutex);
         return hits[path];
@@ -90,9 +87,8 @@ protected:
     std::string CatalogText() { return engine::Files::ReadAll(KFileIO::dataPath() + "/image_catalog.json").value_or(""); }
 
     std::string square, wide;  // answers made on the main thread
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    engine::testing::LocalHttpServer http;
+    httplib::Server& server = http.server();
     std::mutex mutex;
     std::map<std::string, int> hits;
 };

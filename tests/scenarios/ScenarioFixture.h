@@ -2,9 +2,7 @@
 // Runs the real `hospital` binary in a fresh folder and reads back what it leaves there.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,14 +11,13 @@
 #include <fstream>
 #include <random>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
-extern char** environ;
+#include "engine/testing/ChildProcess.h"
 
 namespace scenarios {
 
@@ -42,33 +39,11 @@ protected:
     // Standard error goes to stderr.txt in the folder, standard output nowhere. The run never
     // sees a display, so it stays headless whatever the machine has.
     pid_t Spawn(std::vector<std::string> args) {
-        args.insert(args.begin(), HOSPITAL_BINARY);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        std::string err = Path("stderr.txt");
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        std::vector<char*> env;
-        for (char** e = environ; *e; ++e) {
-            std::string_view v(*e);
-            if (!v.starts_with("DISPLAY=") && !v.starts_with("WAYLAND_DISPLAY=")) env.push_back(*e);
-        }
-        env.push_back(nullptr);
-        pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, HOSPITAL_BINARY, &actions, nullptr, argv.data(), env.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        return pid;
+        return engine::testing::ChildProcess::Spawn(HOSPITAL_BINARY, args, {Path("stderr.txt"), false});
     }
 
     // The exit code, or 128 plus the signal that ended it.
-    int Wait(pid_t pid) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
+    int Wait(pid_t pid) { return engine::testing::ChildProcess::Wait(pid); }
 
     int RunHospital(std::vector<std::string> args) { return Wait(Spawn(std::move(args))); }
 

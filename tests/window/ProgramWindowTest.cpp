@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,14 +10,14 @@
 #include <random>
 #include <set>
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "app/Options.h"
 #include "app/Runner.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Statics.h"
-
-extern char** environ;
+#include "engine/testing/ChildProcess.h"
 
 namespace {
 
@@ -34,22 +31,10 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::string Path(const std::string& name) const { return (dir / name).string(); }
 
-    int RunHospital(std::vector<std::string> args) {
-        args.insert(args.begin(), HOSPITAL_BINARY);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        std::string err = Path("stderr.txt");
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, HOSPITAL_BINARY, &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    // The window test keeps the display the test runs on.
+    int RunHospital(const std::vector<std::string>& args) {
+        return engine::testing::ChildProcess::Wait(
+            engine::testing::ChildProcess::Spawn(HOSPITAL_BINARY, args, {Path("stderr.txt"), true}));
     }
     std::string Stderr() const {
         std::ifstream in(dir / "stderr.txt");
@@ -118,6 +103,42 @@ TEST_F(ProgramWindowTest, TheCloseButtonRunsTheQuitStep) {
     ASSERT_TRUE(dump["prefs"].contains("GameClosed")) << dump["prefs"].dump();
     EXPECT_EQ(dump["prefs"]["GameClosed"], 1) << "written by the game's quit step";
     engine::Statics::ResetAll();
+}
+
+// In the program's own process too: a W key held down in the window (an SDL key event waiting
+// when the run starts) walks the doctor of hospital 1 forward, away from the camera.
+TEST_F(ProgramWindowTest, AHeldWKeyWalksTheDoctorForward) {
+    const auto doctorAfter = [&](bool holdW, const std::string& name) {
+        engine::Statics::ResetAll();
+        EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        if (holdW) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.state = SDL_PRESSED;
+            e.key.keysym.sym = SDLK_w;
+            EXPECT_EQ(SDL_PushEvent(&e), 1);
+        }
+        app::Options o;
+        o.window = std::make_pair(360, 640);
+        o.frames = 240;
+        o.scene = "Hospital1";
+        o.dataDir = Path(name);
+        o.dump = Path(name + ".json");
+        o.dumpObjects = "Doctor";
+        EXPECT_EQ(app::Run(o), 0);
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+        engine::Statics::ResetAll();
+        std::ifstream in(Path(name + ".json"));
+        auto dump = nlohmann::json::parse(in);
+        for (auto& obj : dump["objects"])
+            if (obj["path"] == "Doctor") return glm::vec3(obj["position"][0], obj["position"][1], obj["position"][2]);
+        ADD_FAILURE() << "no Doctor in the dump";
+        return glm::vec3(0.f);
+    };
+    const glm::vec3 still = doctorAfter(false, "still");
+    const glm::vec3 walked = doctorAfter(true, "walked");
+    EXPECT_GT(walked.z - still.z, 2.f) << "four seconds of W: metres forward";
+    EXPECT_NEAR(walked.x, still.x, 0.5f) << "straight ahead, not sideways";
 }
 
 }  // namespace

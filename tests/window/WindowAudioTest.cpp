@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/window/SdlAudioOutput.h"
@@ -36,6 +37,11 @@ TEST_F(WindowWorld, ASoundPlayedInTheWindowGoesThroughSdlAudio) {
     source.SetPlayOnAwake(false);
     source.SetClip(clip.get());
     source.SetVolume(0.5f);
+    // Through a group at half volume under a master at full: the group's volume reaches SDL.
+    engine::AudioMixerGroup master, effects;
+    effects.SetParent(&master);
+    effects.SetVolume(0.5f);
+    source.SetOutputGroup(&effects);
     source.Play();
     const std::int64_t lead = out->framesQueued();
     Step(30);  // half a second
@@ -53,7 +59,7 @@ TEST_F(WindowWorld, ASoundPlayedInTheWindowGoesThroughSdlAudio) {
     const std::size_t n = bytes.size() / sizeof(float);
     std::size_t loud = 0, silent = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        if (std::abs(f[i] - 0.25f) < 1e-3f) ++loud;  // the clip's level times the volume
+        if (std::abs(f[i] - 0.125f) < 1e-3f) ++loud;  // the clip's level times the volume and the group's
         else if (f[i] == 0.f) ++silent;
     }
     EXPECT_GT(loud, 1000u) << "the tone reached the device";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Sprite.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/render/ScreenCapture.h"
@@ -86,6 +87,35 @@ TEST_F(WindowTest, AResizeLaysTheCanvasOutAgain) {
     EXPECT_EQ(shot->width(), 240);
     EXPECT_TRUE(Near(At(*shot, 240 - 15, 200 - 15), kBlue)) << "the image follows the corner";
     EXPECT_FALSE(Near(At(*shot, 160 - 15, 120 - 15), kBlue)) << "and left its old place";
+}
+
+TEST_F(WindowTest, ATiledImageRepeatsItsSpriteInsteadOfStretchingIt) {
+    // A 20 x 20 sprite, red on its left half and blue on its right, tiled over a 60 x 20 rect.
+    engine::Texture2D tex(20, 20);
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) rgba.insert(rgba.end(), {std::uint8_t(x < 10 ? 255 : 0), 0, std::uint8_t(x < 10 ? 0 : 255), 255});
+    ASSERT_TRUE(tex.SetPixels(rgba));
+    auto sprite = engine::Sprite::Make(&tex);
+    auto& canvas = MakeCanvas();
+    auto& rt = MakeRect("Strip", canvas.object(), {0, 0}, {0, 0}, {60, 20});
+    auto& image = rt.object().AddComponent<engine::ui::Image>();
+    image.SetSprite(sprite.get());
+    image.SetType(engine::ui::ImageType::Tiled);
+    Step();
+    auto shot = Shot();
+    // Tiles of 20: red, blue, red, blue, red, blue every 10 pixels (stretched, it would be red
+    // to 30 and blue after).
+    const int xs[] = {5, 15, 25, 35, 45, 55};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(Near(At(*shot, xs[i], 10), i % 2 ? kBlue : kRed, 24)) << "x " << xs[i];
+
+    // A rect that is not a whole number of tiles cuts the last one: 50 wide ends on a red half.
+    rt.SetSizeDelta({50, 20});
+    Step();
+    shot = Shot();
+    EXPECT_TRUE(Near(At(*shot, 45, 10), kRed, 24));
+    EXPECT_FALSE(Near(At(*shot, 55, 10), kBlue, 24)) << "nothing beyond the rect";
 }
 
 TEST_F(WindowTest, TextDrawsLatinAndKoreanGlyphsInItsRect) {

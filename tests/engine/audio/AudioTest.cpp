@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -170,6 +171,76 @@ TEST_F(AudioTest, TheMixerAddsVoicesWithVolumeMuteAndDistance) {
     far.Play();
     engine::AudioSystem::Mix(out, 4, 2, 8000);
     EXPECT_NEAR(out[0], 0.25f + 0.5f * 0.1f, 1e-4f) << "logarithmic roll-off: min / distance";
+}
+
+TEST_F(AudioTest, MixerGroupsScaleAndMuteTheSourcesThatPlayThroughThem) {
+    auto clip = AudioClip::Create("dc", Constant(1.f, 0.5f, 8000));
+    AudioSource& s = Source(clip.get());
+    s.Play();
+    engine::AudioMixerGroup master, effects;
+    effects.SetParent(&master);
+    s.SetOutputGroup(&effects);
+    struct Case {
+        const char* name;
+        float master, effects;
+        bool masterMuted, effectsMuted;
+        float level;
+    };
+    const Case cases[] = {
+        {"full volume all the way", 1.f, 1.f, false, false, 0.5f},
+        {"volumes multiply down the chain", 0.5f, 0.5f, false, false, 0.125f},
+        {"a muted group is silent", 1.f, 1.f, false, true, 0.f},
+        {"a muted parent silences the groups under it", 1.f, 1.f, true, false, 0.f},
+        {"a group at volume 0", 1.f, 0.f, false, false, 0.f},
+    };
+    float out[8];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        master.SetVolume(c.master);
+        effects.SetVolume(c.effects);
+        master.SetMute(c.masterMuted);
+        effects.SetMute(c.effectsMuted);
+        engine::AudioSystem::Mix(out, 4, 2, 8000);
+        for (float v : out) EXPECT_NEAR(v, c.level, 1e-5f);
+    }
+    EXPECT_TRUE(s.isPlaying()) << "a muted group keeps time running in silence";
+
+    // A chain that loops back plays silent instead of walking for ever.
+    master.SetVolume(1.f);
+    master.SetMute(false);
+    effects.SetVolume(1.f);
+    effects.SetMute(false);
+    master.SetParent(&effects);
+    engine::AudioSystem::Mix(out, 4, 2, 8000);
+    EXPECT_EQ(out[0], 0.f);
+    master.SetParent(nullptr);
+    s.SetOutputGroup(nullptr);
+    engine::AudioSystem::Mix(out, 4, 2, 8000);
+    EXPECT_NEAR(out[0], 0.5f, 1e-5f) << "without a group the source plays straight out";
+}
+
+TEST_F(AudioTest, MixerGroupsLoadFromContentWithTheirParent) {
+    const auto root = std::filesystem::path(dataDir()) / "res";
+    std::filesystem::create_directories(root / "audio");
+    std::ofstream(root / "audio" / "Master.json") << R"({"type": "engine.AudioMixerGroup", "fields": {"volume": 0.8}})";
+    std::ofstream(root / "audio" / "Music.json")
+        << R"({"type": "engine.AudioMixerGroup", "fields": {"volume": 0.5, "mute": true, "parent": {"asset": "audio/Master"}}})";
+    std::ofstream(root / "audio" / "Loud.json") << R"({"type": "engine.AudioMixerGroup", "fields": {"volume": 2}})";
+    engine::Resources::SetRoot(root.string());
+
+    auto* music = engine::Resources::Load<engine::AudioMixerGroup>("audio/Music");
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(music->parent(), nullptr);
+    EXPECT_EQ(music->parent()->name(), "Master");
+    EXPECT_TRUE(music->mute());
+    EXPECT_EQ(music->EffectiveVolume(), 0.f);
+    music->SetMute(false);
+    EXPECT_NEAR(music->EffectiveVolume(), 0.4f, 1e-6f);
+
+    auto* loud = engine::Resources::Load<engine::AudioMixerGroup>("audio/Loud");
+    ASSERT_NE(loud, nullptr);
+    EXPECT_EQ(loud->volume(), 1.f) << "the refused value keeps the default";
+    EXPECT_EQ(log().Count(engine::LogType::Error, "expected a volume from 0 to 1, found 2"), 1);
 }
 
 TEST_F(AudioTest, ClipsLoadFromContentAndABadFileIsNamed) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/io/WebRequest.h"
+#include "engine/testing/LocalHttpServer.h"
 #include "engine/testing/WorldFixture.h"
 
 namespace {
@@ -19,25 +20,20 @@ class WebRequestTest : public engine::testing::World {
 protected:
     void SetUp() override {
         World::SetUp();
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(http.Start());
     }
     void TearDown() override {
-        server.stop();
-        if (thread.joinable()) thread.join();
+        http.Stop();
         World::TearDown();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const { return http.Url(path); }
     static void Wait(const WebRequest& r) {
         for (int i = 0; i < 1000 && !r.isDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ASSERT_TRUE(r.isDone());
     }
 
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    engine::testing::LocalHttpServer http;
+    httplib::Server& server = http.server();
 };
 
 TEST_F(WebRequestTest, GetGivesBodyAndStatus) {

@@ -6,10 +6,12 @@
 
 #include "engine/EngineRegistration.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/MathUtil.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/platform/Device.h"
 #include "engine/render/DrawListBuilder.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshShape.h"
 #include "engine/render/Renderer.h"
@@ -124,6 +126,40 @@ TEST_F(DrawListTest, TheCameraComesFromTheMainCameraOrATaggedObject) {
     // Orthographic at aspect 2: x spans [-4, 4] around the camera.
     glm::vec4 clip = list.projection * list.view * glm::vec4(-3.f + 4.f, 0.f, 0.f, 1.f);
     EXPECT_NEAR(clip.x / clip.w, 1.f, 1e-5f);
+}
+
+TEST_F(DrawListTest, TheLightComesFromTheFirstEnabledLightAlongItsForwardAxis) {
+    MakeCamera({0, 1, -10});
+    Step();
+    auto list = Build();
+    EXPECT_EQ(list.lightDirection, engine::DrawListBuilder::DefaultLightDirection()) << "no light: the default one";
+    EXPECT_EQ(list.lightColor, glm::vec3(1.f));
+
+    Object& sun = Make("Sun");
+    sun.transform().SetRotation(engine::Mathf::Euler({90, 0, 0}));  // pointing straight down
+    auto& light = sun.AddComponent<engine::Light>();
+    light.SetColor({1, 0.5f, 0.25f, 1});
+    light.SetIntensity(2.f);
+    Object& lamp = Make("Lamp");
+    lamp.AddComponent<engine::Light>();  // enabled later: not the one drawn
+    Step();
+    list = Build();
+    EXPECT_NEAR(list.lightDirection.x, 0.f, 1e-5f);
+    EXPECT_NEAR(list.lightDirection.y, -1.f, 1e-5f);
+    EXPECT_NEAR(list.lightDirection.z, 0.f, 1e-5f);
+    EXPECT_EQ(list.lightColor, glm::vec3(2.f, 1.f, 0.5f)) << "colour times intensity";
+
+    light.SetEnabled(false);
+    Step();
+    list = Build();
+    EXPECT_NEAR(list.lightDirection.z, 1.f, 1e-5f) << "the next enabled light: the lamp looks along +Z";
+    EXPECT_EQ(list.lightColor, glm::vec3(1.f));
+    lamp.SetActive(false);
+    Step();
+    EXPECT_EQ(Build().lightDirection, engine::DrawListBuilder::DefaultLightDirection());
+
+    light.SetIntensity(100.f);
+    EXPECT_EQ(light.intensity(), 8.f);
 }
 
 TEST_F(DrawListTest, ParticlesAreListedWithTheirRendererColour) {
