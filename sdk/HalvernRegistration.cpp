@@ -1,6 +1,12 @@
 #include "sdk/HalvernRegistration.h"
 
 #include "engine/core/Reflect.h"
+#include "sdk/foundation/camera/CameraController.h"
+#include "sdk/foundation/camera/CameraInfo.h"
+#include "sdk/foundation/camera/SimpleRotation.h"
+#include "sdk/foundation/transformer/SimpleTransformInfo.h"
+#include "sdk/foundation/transformer/SimpleTransformer.h"
+#include "sdk/foundation/transformer/SimpleTransformer2.h"
 #include "sdk/foundation/diagnostics/FrameHelper.h"
 #include "sdk/foundation/diagnostics/ScreenLogPrinter.h"
 #include "sdk/foundation/diagnostics/SpriteImport.h"
@@ -48,6 +54,12 @@ void RegisterHalvernTypes() {
     engine::TypeRegistry::Register<BuildSetting>();
     engine::TypeRegistry::Register<UpdateService>();
     engine::TypeRegistry::Register<BehaviourBase>();
+    engine::TypeRegistry::Register<CameraInfo>();
+    engine::TypeRegistry::Register<CameraController>();
+    engine::TypeRegistry::Register<SimpleRotation>();
+    engine::TypeRegistry::Register<SimpleTransformInfo>();
+    engine::TypeRegistry::Register<SimpleTransformer>();
+    engine::TypeRegistry::Register<SimpleTransformer2>();
     engine::TypeRegistry::Register<Localize::FontManagerSettings>();
     engine::TypeRegistry::Register<Localize::FontData>();
     engine::TypeRegistry::Register<Localize::FontChangeListener>();

@@ -83,7 +83,7 @@ public:
             if (EmptyCount() < 1 || !TryGenerate(entry)) return nullptr;
         }
         T* item = entry.item;
-        _actives.emplace(item, std::move(entry.handle));
+        AddActive(item, std::move(entry.handle));
         try {
             GetEvent(item);
         } catch (...) {
@@ -101,8 +101,7 @@ public:
         if (!item) return;
         auto it = _actives.find(item);
         if (it == _actives.end()) return;
-        Held entry{item, std::move(it->second)};
-        _actives.erase(it);
+        Held entry = TakeActive(it);
         if (!Alive(entry)) return;
         try {
             ReturnEvent(item);
@@ -224,6 +223,8 @@ public:
 
     void TrimExcess() {
         _actives.rehash(0);
+        _spareNodes.clear();
+        _spareNodes.shrink_to_fit();
         std::vector<Held> trimmed;
         trimmed.reserve(static_cast<std::size_t>(GetOptimalCapacity(InactiveCount())));
         std::move(_inactives.begin(), _inactives.end(), std::back_inserter(trimmed));
@@ -387,6 +388,26 @@ private:
         }
     }
 
+    using ActiveMap = std::unordered_map<T*, std::shared_ptr<engine::TrackedHandle>>;
+    // Map nodes are kept for reuse, so a Get and Return pair allocates nothing once warm.
+    void AddActive(T* item, std::shared_ptr<engine::TrackedHandle> handle) {
+        if (_spareNodes.empty()) {
+            _actives.emplace(item, std::move(handle));
+            return;
+        }
+        auto node = std::move(_spareNodes.back());
+        _spareNodes.pop_back();
+        node.key() = item;
+        node.mapped() = std::move(handle);
+        _actives.insert(std::move(node));
+    }
+    Held TakeActive(typename ActiveMap::iterator it) {
+        auto node = _actives.extract(it);
+        Held entry{node.key(), std::move(node.mapped())};
+        _spareNodes.push_back(std::move(node));
+        return entry;
+    }
+
     std::vector<Held> TakeActives() {
         std::vector<Held> out;
         out.reserve(_actives.size());
@@ -411,6 +432,7 @@ private:
     int _capacity = 0;
     std::unordered_map<T*, std::shared_ptr<engine::TrackedHandle>> _actives;
     std::vector<Held> _inactives;
+    std::vector<typename ActiveMap::node_type> _spareNodes;
 };
 
 }  // namespace Halvern

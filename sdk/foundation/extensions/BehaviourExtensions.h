@@ -1,0 +1,54 @@
+#pragma once
+// Shortcuts on a routine host: a callback after a wait, stopping and swapping routines held in a
+// variable, restarting named delayed calls, and showing or hiding a canvas group. The routines run
+// on the host and end with it (no callback then).
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace Halvern {
+
+class BehaviourExtensions {
+public:
+    using Callback = std::function<void()>;
+
+    // After one frame.
+    static engine::RoutineHandle Invoke(engine::Behaviour& host, Callback callback);
+    // After the given routine has run to its end.
+    static engine::RoutineHandle Invoke(engine::Behaviour& host, engine::Routine wait, Callback callback);
+    static engine::RoutineHandle Invoke(engine::Behaviour& host, engine::RoutineHandle wait, Callback callback);
+    // After a wait instruction: Seconds, RealSeconds, NextFrame, EndOfFrame, FixedStep, Until, While.
+    template <class Wait>
+    static engine::RoutineHandle Invoke(engine::Behaviour& host, Wait wait, Callback callback) {
+        return host.StartRoutine(WaitThenCall(std::move(wait), std::move(callback)));
+    }
+
+    static void ReleaseRoutine(engine::Behaviour& host, engine::RoutineHandle& handle);
+    static void SwapRoutine(engine::Behaviour& host, engine::RoutineHandle& handle, engine::Routine routine);
+    // Stops the old routine and leaves the variable empty.
+    static void SwapRoutine(engine::Behaviour& host, engine::RoutineHandle& handle, std::nullptr_t);
+    static engine::RoutineHandle StopAllAndStartRoutine(engine::Behaviour& host, engine::Routine routine);
+
+    // The host's reflected method of that name, once, after `delay` scaled seconds.
+    static void CancelAndInvoke(engine::Behaviour& host, std::string_view methodName, float delay);
+    static void CancelAllAndInvoke(engine::Behaviour& host, std::string_view methodName, float delay);
+
+    static void Show(engine::ui::CanvasGroup& group, bool blocksRaycasts, bool interactable);
+    static void Hide(engine::ui::CanvasGroup& group, bool blocksRaycasts, bool interactable);
+
+    BehaviourExtensions() = delete;
+
+private:
+    template <class Wait>
+    static engine::Routine WaitThenCall(Wait wait, Callback callback) {
+        co_await std::move(wait);
+        if (callback) callback();
+    }
+};
+
+}  // namespace Halvern
