@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
 // Sanitizer runtimes bring their own operator new, which may win over ours; then nothing can be
 // counted and the checks would pass for nothing.
 bool CountingWorks() {

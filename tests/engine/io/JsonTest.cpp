@@ -7,7 +7,9 @@
 #include <random>
 #include <string>
 
+#include "engine/core/Reflect.h"
 #include "engine/io/JsonReader.h"
+#include "engine/io/JsonTape.h"
 #include "engine/io/JsonText.h"
 
 namespace engine::test {
@@ -46,7 +48,39 @@ using ::testing::HasSubstr;
     }
 }
 
-// The fast reader must take the text itself (not lean on the fallback) and agree with nlohmann.
+// The tape read in place, value by value, against the tree nlohmann builds.
+::testing::AssertionResult TapeMatches(const JsonTape::Value& v, const Json& j, const std::string& path = "$") {
+    if (std::string(v.KindName()) != JsonKindName(j))
+        return ::testing::AssertionFailure() << path << ": " << v.KindName() << " vs " << JsonKindName(j);
+    if (j.is_object()) {
+        if (v.Size() < j.size()) return ::testing::AssertionFailure() << path << ": fewer members";
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const JsonTape::Value m = v.Find(it.key());
+            if (!m) return ::testing::AssertionFailure() << path << ": no member '" << it.key() << "'";
+            if (auto r = TapeMatches(m, *it, path + "." + it.key()); !r) return r;
+        }
+    } else if (j.is_array()) {
+        if (v.Size() != j.size()) return ::testing::AssertionFailure() << path << ": array sizes differ";
+        std::size_t i = 0;
+        ::testing::AssertionResult all = ::testing::AssertionSuccess();
+        v.ForEachItem([&](const JsonTape::Value& item) {
+            if (all) all = TapeMatches(item, j[i], path + "[" + std::to_string(i) + "]");
+            ++i;
+        });
+        return all;
+    } else if (j.is_string()) {
+        if (v.Text() != j.get<std::string>()) return ::testing::AssertionFailure() << path << ": string differs";
+    } else if (j.is_number()) {
+        if (std::bit_cast<std::uint64_t>(v.Number()) != std::bit_cast<std::uint64_t>(j.get<double>()))
+            return ::testing::AssertionFailure() << path << ": " << v.Number() << " vs " << j.dump();
+    } else if (j.is_boolean() && v.Bool() != j.get<bool>()) {
+        return ::testing::AssertionFailure() << path << ": boolean differs";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The fast reader must take the text itself (not lean on the fallback) and agree with nlohmann;
+// so must the tape, both read in place and turned into a tree.
 void ExpectReadLikeNlohmann(const std::string& text) {
     SCOPED_TRACE(text.size() < 300 ? text : text.substr(0, 300) + "...");
     const Json expected = Json::parse(text);
@@ -58,6 +92,10 @@ void ExpectReadLikeNlohmann(const std::string& text) {
     auto viaParse = ParseJson(text);
     ASSERT_TRUE(viaParse);
     EXPECT_TRUE(SameTree(*viaParse, expected));
+    auto tape = JsonTape::Read(text);
+    ASSERT_TRUE(tape) << "the tape turned down valid JSON";
+    EXPECT_TRUE(SameTree(tape->Root().ToJson(), expected));
+    EXPECT_TRUE(TapeMatches(tape->Root(), expected));
 }
 
 std::string NlohmannError(const std::string& text) {
@@ -116,6 +154,7 @@ TEST(Json, RejectsWhatNlohmannRejectsWithTheSameMessage) {
         const std::string expected = NlohmannError(text);
         ASSERT_FALSE(expected.empty()) << "nlohmann takes this text";
         EXPECT_FALSE(JsonReader::Read(text));
+        EXPECT_FALSE(JsonTape::Read(text));
         std::string error;
         EXPECT_FALSE(ParseJson(text, &error));
         EXPECT_EQ(error, expected);
@@ -130,6 +169,7 @@ TEST(Json, NestingPastTheCapGoesToNlohmannWhichStillReadsIt) {
     ExpectReadLikeNlohmann(nested(JsonReader::kMaxDepth));
     const std::string deep = nested(JsonReader::kMaxDepth + 1);
     EXPECT_FALSE(JsonReader::Read(deep));
+    EXPECT_FALSE(JsonTape::Read(deep)) << "the tape has the same cap, and its callers the same fallback";
     auto doc = ParseJson(deep);
     ASSERT_TRUE(doc);
     EXPECT_TRUE(SameTree(*doc, Json::parse(deep)));
@@ -277,6 +317,7 @@ TEST(Json, RandomDocumentsReadExactlyAsNlohmann) {
         // The generator may write a number too big for a double; nlohmann rejects those.
         if (!NlohmannError(text).empty()) {
             EXPECT_FALSE(JsonReader::Read(text)) << text;
+            EXPECT_FALSE(JsonTape::Read(text)) << text;
             continue;
         }
         ExpectReadLikeNlohmann(text);
@@ -307,12 +348,16 @@ TEST(Json, DamagedDocumentsAreTakenOnlyWhenNlohmannTakesThem) {
         if (!error.empty()) {
             ++rejected;
             EXPECT_FALSE(fast);
+            EXPECT_FALSE(JsonTape::Read(text));
             std::string mine;
             EXPECT_FALSE(ParseJson(text, &mine));
             EXPECT_EQ(mine, error);
         } else {
             ASSERT_TRUE(fast);
             EXPECT_TRUE(SameTree(*fast, Json::parse(text)));
+            auto tape = JsonTape::Read(text);
+            ASSERT_TRUE(tape);
+            EXPECT_TRUE(SameTree(tape->Root().ToJson(), *fast));
         }
         if (HasFailure()) return;
     }
@@ -325,6 +370,7 @@ TEST(Json, ANulByteAnywhereIsRefusedByAllThreeReaders) {
     for (const std::string& text : cases) {
         SCOPED_TRACE(testing::PrintToString(text));
         EXPECT_FALSE(JsonReader::Read(text));
+        EXPECT_FALSE(JsonTape::Read(text));
         std::string error;
         EXPECT_FALSE(ParseJson(text, &error));
         EXPECT_THAT(error, HasSubstr("NUL byte"));

@@ -137,7 +137,32 @@ TEST_F(SceneFileTest, EachMistakeIsOneErrorNamingFileObjectAndField) {
         EXPECT_EQ(door->layer(), 0);
         EXPECT_EQ(door->tag(), "Untagged");
         world().UnloadNow(*scene);
+
+        // Scene files are read from the tape; templates and test scenes from nlohmann's tree. Both
+        // word each mistake the same.
+        const std::string label = engine::SceneLoader::DisplayPath(Write("scenes/Broken.json", text));
+        auto doc = engine::SceneLoader::ParseDocument(text, label);
+        ASSERT_TRUE(doc);
+        engine::Scene& viaTree = world().CreateScene("BrokenTree", {}, -1);
+        EXPECT_EQ(engine::SceneLoader::Build(world(), viaTree, *doc, label).errors, result.errors);
+        world().UnloadNow(viaTree);
     }
+}
+
+TEST_F(SceneFileTest, AFileTheTapeTurnsDownLoadsThroughTheFullReader) {
+    // Nesting deeper than the tape's cap, in a field nothing reads: nlohmann still takes it.
+    const std::string deep = std::string(300, '[') + std::string(300, ']');
+    engine::SceneLoader::Result result;
+    auto* scene = Load("scenes/Deep.json", R"({"objects": [{"id": "door", "name": "Door", "components": [
+        {"type": "Target", "fields": {"label": "deep"}}]}, {"id": "lamp", "name": "Lamp"}], "template": )" + deep + "}",
+                       &result);
+    ASSERT_NE(scene, nullptr);
+    Object* door = Named(*scene, "Door");
+    ASSERT_NE(door, nullptr);
+    ASSERT_NE(door->GetComponent<Target>(), nullptr);
+    EXPECT_EQ(door->GetComponent<Target>()->label, "deep");
+    EXPECT_NE(Named(*scene, "Lamp"), nullptr);
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
 }
 
 TEST_F(SceneFileTest, NotJsonOrNoObjectsFailsWholeWithOneError) {
