@@ -101,7 +101,8 @@ void BM_HospitalFullFloor(benchmark::State& state) {
         if (auto* hired = engine::Resources::Load<engine::IntVariable>("data/upgrades/StaffAmountLevel")) hired->SetValue(4);
         if (!StartHospital(world, 2, state)) return;
         for (auto* zone : world.FindObjectsOfType<hospital::ReceptionZone>()) zone->UnlockReceptionAI();
-        for (int i = 0; i < 90 * 60; ++i) world.Step(kFrame);
+        // Long enough for every money stack to fill up to its cap: the pools stop growing.
+        for (int i = 0; i < 600 * 60; ++i) world.Step(kFrame);
 
         // Walkers between the hall's two ends, for the patients the floor does not seat.
         engine::Object& a = world.CreateObject("HallWest");
@@ -153,8 +154,8 @@ std::string HourScript(int rounds) {
 // Runs the program once per iteration and reports wall seconds per simulated hour.
 void RunProgram(benchmark::State& state, const char* what, bool scripted) {
     const auto dir = TempDir(what);
-    std::ofstream(dir / "script.json") << HourScript(45);
-    double simulated = 0, wall = 0;
+    std::ofstream(dir / "script.json") << HourScript(61);  // about 59 s a round
+    double simulated = 0, wall = 0, money = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(dir / "data");
         engine::Statics::ResetAll();
@@ -173,11 +174,14 @@ void RunProgram(benchmark::State& state, const char* what, bool scripted) {
             break;
         }
         std::ifstream in(dir / "dump.json");
-        simulated += nlohmann::json::parse(in)["time"].get<double>();
+        const nlohmann::json dump = nlohmann::json::parse(in);
+        simulated += dump["time"].get<double>();
+        money += dump["prefs"].value("Money", 0.0);
     }
     if (simulated > 0) {
         state.counters["sim_seconds"] = simulated / static_cast<double>(state.iterations());
         state.counters["wall_s_per_sim_hour"] = wall * 3600.0 / simulated;
+        state.counters["money_collected"] = money / static_cast<double>(state.iterations());
     }
     engine::Statics::ResetAll();
     std::filesystem::remove_all(dir);

@@ -202,7 +202,7 @@ def zone_volume(id, parent, size, tag="Untagged", marker="ZoneMarker"):
 
 
 def gauge(zone, size):
-    """A gauge ring lying on the zone's floor: a world-space canvas with a radial fill over a faint
+    """A gauge lying on the zone's floor: a world-space canvas with a radial fill over a faint
     disc. Returns the fields that hand the two to the zone."""
     canvas, fill = zone + "Gauge", zone + "GaugeFill"
     obj(canvas, "GaugeCanvas", parent=zone, pos=(0, 0.04, 0), rot=(90, 0, 0), scale=(size / 100.0,) * 3, layer="UI",

@@ -130,7 +130,7 @@ void PatientControl::FixedUpdate() {
     const glm::vec3 next = agent->nextPosition();
     transform().SetPosition(engine::Mathf::SmoothDamp(transform().position(), next, _velocity, 0.1f,
                                                       std::numeric_limits<float>::infinity(), engine::Time::deltaTime()));
-    if (agent->pathPending() || agent->pathStatus() == engine::NavMeshPathStatus::PathInvalid || agent->corners().empty() ||
+    if (agent->pathPending() || agent->pathStatus() == engine::NavMeshPathStatus::PathInvalid || !agent->hasPath() ||
         _turnToReception)
         return;
     if (TargetLayerIs("Reception") && agent->remainingDistance() < 1.f) {
