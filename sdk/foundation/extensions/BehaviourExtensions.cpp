@@ -9,6 +9,18 @@ engine::Routine AfterRoutine(engine::Routine wait, BehaviourExtensions::Callback
     co_await std::move(wait);
     if (callback) callback();
 }
+engine::Routine AfterWait(BehaviourExtensions::Wait wait, BehaviourExtensions::Callback callback) {
+    switch (wait.index()) {
+        case 0: co_await engine::NextFrame(); break;
+        case 1: co_await engine::EndOfFrame(); break;
+        case 2: co_await engine::FixedStep(); break;
+        case 3: co_await std::get<engine::Seconds>(wait); break;
+        case 4: co_await std::get<engine::RealSeconds>(wait); break;
+        case 5: co_await std::get<engine::Until>(wait); break;
+        default: co_await std::get<engine::While>(wait); break;
+    }
+    if (callback) callback();
+}
 engine::Routine AfterHandle(engine::RoutineHandle wait, BehaviourExtensions::Callback callback) {
     co_await wait;
     if (callback) callback();
@@ -17,6 +29,10 @@ engine::Routine AfterHandle(engine::RoutineHandle wait, BehaviourExtensions::Cal
 
 engine::RoutineHandle BehaviourExtensions::Invoke(engine::Behaviour& host, Callback callback) {
     return Invoke(host, engine::NextFrame{}, std::move(callback));
+}
+
+engine::RoutineHandle BehaviourExtensions::Invoke(engine::Behaviour& host, Wait wait, Callback callback) {
+    return host.StartRoutine(AfterWait(std::move(wait), std::move(callback)));
 }
 
 engine::RoutineHandle BehaviourExtensions::Invoke(engine::Behaviour& host, engine::Routine wait, Callback callback) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
@@ -22,11 +23,10 @@ public:
     // After the given routine has run to its end.
     static engine::RoutineHandle Invoke(engine::Behaviour& host, engine::Routine wait, Callback callback);
     static engine::RoutineHandle Invoke(engine::Behaviour& host, engine::RoutineHandle wait, Callback callback);
-    // After a wait instruction: Seconds, RealSeconds, NextFrame, EndOfFrame, FixedStep, Until, While.
-    template <class Wait>
-    static engine::RoutineHandle Invoke(engine::Behaviour& host, Wait wait, Callback callback) {
-        return host.StartRoutine(WaitThenCall(std::move(wait), std::move(callback)));
-    }
+    using Wait = std::variant<engine::NextFrame, engine::EndOfFrame, engine::FixedStep, engine::Seconds,
+                              engine::RealSeconds, engine::Until, engine::While>;
+    // After a wait instruction.
+    static engine::RoutineHandle Invoke(engine::Behaviour& host, Wait wait, Callback callback);
 
     static void ReleaseRoutine(engine::Behaviour& host, engine::RoutineHandle& handle);
     static void SwapRoutine(engine::Behaviour& host, engine::RoutineHandle& handle, engine::Routine routine);
@@ -42,13 +42,6 @@ public:
     static void Hide(engine::ui::CanvasGroup& group, bool blocksRaycasts, bool interactable);
 
     BehaviourExtensions() = delete;
-
-private:
-    template <class Wait>
-    static engine::Routine WaitThenCall(Wait wait, Callback callback) {
-        co_await std::move(wait);
-        if (callback) callback();
-    }
 };
 
 }  // namespace Halvern
