@@ -1,4 +1,5 @@
 #include "game/GameRegistration.h"
+#include "game/ProgressionRegistration.h"
 #include "game/camera/CameraControl.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/CameraMove.h"
@@ -174,6 +175,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<DecorAnimControl>();
     TypeRegistry::Register<SkellyProp>();
     TypeRegistry::Register<UpgradeCheck>();
+    RegisterProgressionTypes();
 }
 
 }  // namespace hospital

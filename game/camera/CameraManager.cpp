@@ -7,6 +7,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/MathUtil.h"
 #include "game/managers/PlayerManager.h"
+#include "game/stars/UpdateLevelProgress.h"
 
 namespace hospital {
 
@@ -112,7 +113,8 @@ void CameraManager::TriggerFreeCamQueue() {
     }
     _isFreeCamActive = false;
     ReleaseControl();
-    // The star progress reads the end of the queue; it comes with the progression.
+    // A star reward that came during the shots shows now.
+    if (auto* stars = UpdateLevelProgress::Instance()) stars->OnLevelUpdate(0);
 }
 
 engine::Routine CameraManager::ActivateFreeCam(DirectCamera shot) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "game/managers/LevelManager.h"
+#include "game/managers/PlayerManager.h"
 
 namespace hospital {
 
@@ -21,6 +22,10 @@ std::string UIManager::MoneyText(int t) {
 
 void UIManager::ShowMoney(int totalMoney) {
     if (auto* text = _moneyText.Get()) text->SetText(MoneyText(totalMoney));
+}
+
+void UIManager::Update() {
+    if (auto* pm = PlayerManager::Instance()) ShowMoney(pm->TotalMoney());
 }
 
 void UIManager::DisplayOnboardingText(std::string text) {

@@ -22,6 +22,10 @@ public:
     void DisplayOnboardingText(std::string text);
     void HideOnboardingText();
 
+protected:
+    // The money text follows the player's money every frame.
+    void Update() override;
+
 private:
     engine::Ref<engine::ui::Text> _moneyText;
     engine::Ref<engine::ui::Text> _onboardingText;

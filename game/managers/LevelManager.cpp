@@ -4,6 +4,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/managers/PlayerManager.h"
 #include "game/managers/SceneLoader.h"
 #include "game/managers/StatController.h"
 #include "sdk/services/analytics/AnalyticsHelper.h"
@@ -100,6 +101,7 @@ void LevelManager::CloseMapScene() {
     }
     loader->StartRoutine(loader->MapTransition(0, engine::Delegate<void()>::Owned(this, [this] {
         ShowHospital(true);
+        if (auto* pm = PlayerManager::Instance()) pm->GiveBackControl();
         if (auto* button = _mapButton.Get()) button->SetEnabled(true);
     })));
 }

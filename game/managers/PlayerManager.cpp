@@ -140,6 +140,25 @@ int PlayerManager::DecreaseMoney(int amount) {
     return unpaid;
 }
 
+int PlayerManager::DecreaseMoneyWith(int amount,
+                                     const std::function<std::vector<engine::PrefEntry>(int unpaid)>& alsoWrite) {
+    int unpaid = 0;
+    if (_totalMoney - amount >= 0.0) {
+        _totalMoney -= amount;
+    } else {
+        unpaid = amount - TotalMoney();
+        _totalMoney = 0.0;
+    }
+    std::vector<engine::PrefEntry> entries = alsoWrite ? alsoWrite(unpaid) : std::vector<engine::PrefEntry>{};
+    engine::PrefEntry money;
+    money.key = MONEY_KEY;
+    money.type = engine::PrefType::Float;
+    money.doubleValue = _totalMoney;
+    entries.push_back(money);
+    engine::Prefs::SetMany(entries);
+    return unpaid;
+}
+
 void PlayerManager::MoneyCheat() {
     if (Halvern::BuildSetting::IS_DEV()) IncreaseMoney(1000.0);
 }

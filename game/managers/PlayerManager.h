@@ -16,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Prefs.h"
 #include "game/common/Singleton.h"
 #include "game/player/PlayerControl.h"
 
@@ -58,6 +59,9 @@ public:
     // 0 when paid in full; otherwise the unpaid remainder (amount minus the money there was), and
     // the money becomes 0.
     int DecreaseMoney(int amount);
+    // DecreaseMoney, with the entries made from its result written in the same commit as the
+    // money: a pad's remaining price is never paid twice nor lost by a kill.
+    int DecreaseMoneyWith(int amount, const std::function<std::vector<engine::PrefEntry>(int unpaid)>& alsoWrite);
     void MoneyCheat();
 
     // ---- Carried stack ----

@@ -9,6 +9,7 @@
 #include "game/managers/MoneyManager.h"
 #include "game/managers/PoolManager.h"
 #include "game/managers/StatController.h"
+#include "game/unlock/ProgressionManager.h"
 
 namespace hospital {
 
@@ -60,7 +61,7 @@ void MoneyStackBegin::Start() {
 
 void MoneyStackBegin::BeginStackAction() {
     _collected = true;
-    // The progression counts this step once it exists on this floor.
+    if (auto* progression = ProgressionManager::Instance()) progression->AddProgression(1);
     if (auto* arrows = ArrowManager::Instance()) {
         arrows->RemoveCurrentArrow();
         if (auto* next = _firstObjectUnlockZone.Get()) arrows->CreateImportantArrow(*next);

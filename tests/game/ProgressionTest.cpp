@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FloorFixture.h"
+#include "engine/io/Prefs.h"
+#include "game/unlock/ProgressionManager.h"
+#include "game/unlock/UnlockCheck.h"
+#include "game/unlock/UnlockZone.h"
+#include "game/unlock/ZoneManager.h"
+
+namespace {
+
+using engine::Prefs;
+using hospital::ProgressionManager;
+using hospital::UnlockCheck;
+using hospital::ZoneManager;
+
+// Three things to buy: Bed2 (sold by its pad), Desk (a sub-chain entry waiting for main progress
+// 3) and Office (revealed after two requirement steps). Main and sub progress are shared ints.
+class ProgressionTest : public hospital::testing::FloorFixture {
+protected:
+    void SetUp() override {
+        FloorFixture::SetUp();
+        WriteResource("progress/Main", R"({"type": "engine.data.IntVariable", "fields": {"value": 0}})");
+        WriteResource("progress/Sub", R"({"type": "engine.data.IntVariable", "fields": {"value": 0}})");
+    }
+    static std::string Thing(const std::string& id, const std::string& extra) {
+        return R"({"id": ")" + id + R"(", "name": ")" + id + R"(", "parent": null, "active": false, "components": [
+            {"type": "hospital.UnlockCheck", "fields": {"_unlockCameraDirect": {"ref": ")" + id + R"(", "component": "hospital.UnlockCameraDirect"})" + extra + R"(}},
+            {"type": "hospital.UnlockCameraDirect", "fields": {"_follow": {"ref": ")" + id + R"(", "component": "engine.Transform"}}}]})";
+    }
+    void Build() {
+        BuildFloor(R"({"id": "progress", "name": "Progress", "parent": null, "active": true, "components": [
+                {"type": "hospital.ZoneManager", "fields": {}},
+                {"type": "hospital.ProgressionManager", "fields": {
+                  "_unlockChecks": [{"ref": "Bed2", "component": "hospital.UnlockCheck"}, {"ref": "Desk", "component": "hospital.UnlockCheck"},
+                                    {"ref": "Office", "component": "hospital.UnlockCheck"}],
+                  "_mainProgress": {"asset": "progress/Main"}, "_subProgress": {"asset": "progress/Sub"},
+                  "_subUnlocks": [{"ref": "Desk", "component": "hospital.UnlockCheck"}]}}]},)" +
+                   Thing("Bed2", R"(, "_unlockZone": {"ref": "Bed2Pad", "component": "hospital.UnlockZone"})") + "," +
+                   Thing("Desk", R"(, "_mainUnlockIndexRequired": 3)") + "," + Thing("Office", R"(, "_requirement": 2)") + "," +
+                   ZoneObjects("Bed2Pad", "Bed2Pad", "hospital.UnlockZone", 4, 0, R"(, "_cost": 100)"));
+        Step(2);
+    }
+    void Restart() {
+        for (engine::Object* o : world().ActiveScene()->GetRootObjects()) world().Destroy(*o);
+        Step();
+        engine::Resources::UnloadAll();
+        Build();
+    }
+    // Inactive objects too.
+    engine::Object* Any(const std::string& name) {
+        for (engine::Object* o : world().AllObjects())
+            if (o->name() == name) return o;
+        return nullptr;
+    }
+    UnlockCheck& CheckOf(const char* name) { return *Any(name)->GetComponent<UnlockCheck>(); }
+    bool Shown(const char* name) { return Any(name)->activeSelf(); }
+    ProgressionManager& Progression() { return *ProgressionManager::Instance(); }
+};
+
+TEST_F(ProgressionTest, NewHospitalRestoresNothingAndARevealedThingComesBackOnTheNextVisit) {
+    Build();
+    EXPECT_FALSE(Shown("Bed2"));
+    EXPECT_EQ(Progression().CurrentProgression(), -1);
+    Progression().AddProgression(1);
+    Any("Bed2")->SetActive(true);  // revealed
+    EXPECT_EQ(Prefs::GetInt("1Bed2", -1), 0);
+    Restart();
+    EXPECT_TRUE(Shown("Bed2"));
+    EXPECT_FALSE(Shown("Office"));  // never revealed
+    EXPECT_FALSE(CheckOf("Bed2").IsFullUnlocked());
+    EXPECT_TRUE(Any("Bed2Pad")->activeSelf());
+}
+
+TEST_F(ProgressionTest, BoughtThingRestoredTakesItsPadOffSale) {
+    Build();
+    Progression().AddProgression(1);
+    Any("Bed2")->SetActive(true);
+    CheckOf("Bed2").FullUnlock();
+    EXPECT_EQ(Prefs::GetInt("1Bed2", -1), 1);
+    Restart();
+    EXPECT_TRUE(CheckOf("Bed2").IsFullUnlocked());
+    EXPECT_FALSE(Any("Bed2Pad")->activeSelf());
+    for (auto& z : ZoneManager::Instance()->UnlockZones()) EXPECT_NE(z->object().name(), "Bed2Pad");
+}
+
+TEST_F(ProgressionTest, RequirementCountsSurviveARestart) {
+    Build();
+    Progression().AddProgression(1);
+    CheckOf("Office").RequirementUpdate();
+    Restart();
+    EXPECT_EQ(CheckOf("Office").ReqCount(), 1);
+    CheckOf("Office").RequirementCheck();
+    Step(2);
+    EXPECT_FALSE(Shown("Office"));
+    CheckOf("Office").RequirementUpdate();
+    EXPECT_EQ(Prefs::GetInt("1OfficeReq"), 2);
+    CheckOf("Office").RequirementCheck();
+    Step(2);
+    EXPECT_TRUE(Shown("Office"));  // no camera rig: shown at once
+}
+
+TEST_F(ProgressionTest, SubEntryWaitsForItsMainIndex) {
+    Build();
+    Progression().UpdateProgressMain();
+    Progression().UpdateProgressMain();
+    EXPECT_EQ(Progression().MainProgress(), 2);
+    EXPECT_FALSE(Shown("Desk"));
+    Progression().UpdateProgressMain();
+    EXPECT_TRUE(Shown("Desk"));
+}
+
+TEST_F(ProgressionTest, NursesAndProgressionAreCountedPerHospital) {
+    Build();
+    Progression().AddProgression(1);
+    Progression().NurseUnlock();
+    Progression().NurseUnlock();
+    EXPECT_EQ(Prefs::GetInt("1Progression"), 0);
+    EXPECT_EQ(Prefs::GetInt("1NursesUnlocked"), 2);
+    Restart();
+    EXPECT_EQ(Progression().NursesUnlocked, 2);
+    EXPECT_EQ(Progression().CurrentProgression(), 0);
+}
+
+}  // namespace
