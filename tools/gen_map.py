@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Builds content/scenes/MapScene.json: the map camera, one building per hospital with its lock
-markers, the level-info panel and the exit button.
+markers and its button, the level-info panels and the exit button.
 
 A building's collider sits in its unlocked look, so a locked building cannot be tapped open.
 Run from the repository root: python3 tools/gen_map.py
@@ -31,6 +31,18 @@ for name, data, pos in HOSPITALS:
     obj(h + "Closed", "Closed", parent=h, pos=(0, 2.3, 1.3), active=False,
         components=looks("Box", (1.2, 0.4, 0.1), "MapMarker", shadow=False))
     obj(h + "Anchor", "CameraAnchor", parent=h, pos=(0, 20, 0))
+    # The list-style route to the same hospital: its button lives in the unlocked look, so a
+    # locked hospital shows none.
+    obj(h + "ButtonCanvas", "ButtonCanvas", parent=h + "Unlocked", components=[
+        comp("engine.ui.RectTransform"), comp("engine.ui.Canvas", sortingOrder=4)])
+    obj(h + "Button", name + "Button", parent=h + "ButtonCanvas", layer="UI", components=[
+        comp("engine.ui.RectTransform", anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[300, 110],
+             anchoredPosition=[-200 if pos[0] < 0 else 200, -260]),
+        comp("engine.ui.Image", color=[0.3, 0.6, 0.9, 1]),
+        comp("engine.ui.Button", onClick=[{"target": ref(h + "Button", "hospital.MapHospitalButton"), "method": "SetLevelData"},
+                                          {"target": ref("displayInfo"), "method": "SetActive", "arg": False},
+                                          {"target": ref("displayInfo"), "method": "SetActive", "arg": True}]),
+        comp("hospital.MapHospitalButton", _levelData=asset(data), _button=ref(h + "Button"))])
 
 obj("mapCanvas", "MapCanvas", components=[comp("engine.ui.RectTransform"), comp("engine.ui.Canvas", sortingOrder=5)])
 obj("mapExit", "ExitButton", parent="mapCanvas", layer="UI", components=[
@@ -52,6 +64,18 @@ obj("levelInfoClose", "Close", parent="levelInfo", layer="UI", components=[
     comp("engine.ui.Image", color=[0.6, 0.6, 0.6, 1]),
     comp("engine.ui.Button", onClick=[{"target": ref("levelInfo"), "method": "SetActive", "arg": False},
                                       {"target": ref("map", "hospital.MapControl"), "method": "CloseLevelInfo"}])])
+
+obj("displayInfo", "DisplayLevelInfo", parent="mapCanvas", layer="UI", active=False, components=[
+    comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[700, 360]),
+    comp("engine.ui.Image", color=[0.15, 0.2, 0.3, 0.95]),
+    comp("hospital.DisplayLevelInfo", _hospitalName=ref("displayInfoName", "engine.ui.Text"),
+         _goToLevelButton=ref("displayInfoGo", "engine.ui.Button"))])
+obj("displayInfoName", "HospitalName", parent="displayInfo", layer="UI", components=[
+    comp("engine.ui.RectTransform", anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[600, 90], anchoredPosition=[0, -70]),
+    comp("engine.ui.Text", text="", fontSize=48)])
+obj("displayInfoGo", "Go", parent="displayInfo", layer="UI", components=[
+    comp("engine.ui.RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[300, 110], anchoredPosition=[0, 90]),
+    comp("engine.ui.Image", color=[0.3, 0.8, 0.4, 1]), comp("engine.ui.Button")])
 
 obj("map", "Map", components=[comp(
     "hospital.MapControl", _mapCamera=ref("mapCamera", "engine.Camera"), _exitButton=ref("mapExit", "engine.ui.Button"),

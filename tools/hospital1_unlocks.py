@@ -23,7 +23,7 @@ ORDER = [
 ]
 # Where each pad lies: in front of what it sells, clear of its bed and money zones.
 PAD_AT = {
-    "ReceptionUnlock": (-5, 0, 1.5), "Bed1Unlock": (-4.3, 0, 8.5), "ChairsUnlock": (-8.2, 0, -1.2),
+    "ReceptionUnlock": (-3, 0, 2.6), "Bed1Unlock": (-4.3, 0, 8.5), "ChairsUnlock": (-8.2, 0, -1.2),
     "Bed2Unlock": (-1.1, 0, 8.5), "Bed3Unlock": (2.1, 0, 8.5), "OfficeUnlock": (8.5, 0, 9.0),
     "Bed4Unlock": (5.3, 0, 8.5), "BedMultiple1Unlock": (6.3, 0, 3), "MapUnlock": (3, 0, -3.5),
     "Hospital2Unlock": (6, 0, -3.5),

@@ -15,6 +15,14 @@ const char* const kStacks[] = {"1Reception1MoneyStack", "1Bed1MoneyStack", "1Bed
 
 class FloorRoadScenarioTest : public scenarios::ScenarioFixture {
 protected:
+    // The floor's road with everything on it bought, as a first run leaves it.
+    void SetUp() override {
+        ScenarioFixture::SetUp();
+        WriteFile("bought.json", R"([{"set_prefs": {"1Progression": 0, "1PatientStarted": 1, "1ReceptionUnlock": 1,
+            "1Bed1Unlock": 1, "1ChairsUnlock": 1, "1Bed2Unlock": 1, "1Bed3Unlock": 1, "1OfficeUnlock": 1, "1Bed4Unlock": 1,
+            "1BedMultiple1Unlock": 1}}, {"quit": true}])");
+        ASSERT_EQ(Wait(Spawn({"--script", Path("bought.json")})), 0) << Stderr();
+    }
     pid_t Spawn(std::vector<std::string> args) {
         args.insert(args.end(), {"--data-dir", Path("data"), "--seed", "7"});
         return ScenarioFixture::Spawn(std::move(args));

@@ -1,0 +1,142 @@
+// Hospital 1's progression as the real program plays it: the pads bought in their order, each saved
+// as it is paid, hospital 2 opened from the map, and pads paid through kills.
+#include <random>
+#include <string>
+#include <thread>
+
+#include "tests/scenarios/ScenarioFixture.h"
+
+namespace {
+
+using scenarios::Json;
+
+struct Pad {
+    const char* unlock;
+    int cost;
+    double drain;
+};
+// The buying order of hospital 1, as its scene has it.
+const Pad kPads[] = {{"ReceptionUnlock", 0, 2.0}, {"Bed1Unlock", 50, 1.5},  {"ChairsUnlock", 80, 1.5},
+                     {"Bed2Unlock", 150, 2.0},    {"Bed3Unlock", 250, 2.0},  {"OfficeUnlock", 400, 2.5},
+                     {"Bed4Unlock", 500, 2.5},    {"BedMultiple1Unlock", 800, 3.0}, {"MapUnlock", 1000, 3.0},
+                     {"Hospital2Unlock", 2000, 3.5}};
+constexpr double kGiven = 20000.5;
+
+class ProgressionScenarioTest : public scenarios::ScenarioFixture {
+protected:
+    pid_t Spawn(std::vector<std::string> args) {
+        args.insert(args.end(), {"--data-dir", Path("data"), "--seed", "7"});
+        return ScenarioFixture::Spawn(std::move(args));
+    }
+    int Run(const std::string& steps, const std::string& dump = "") {
+        WriteFile("script.json", "[" + steps + R"(, {"quit": true}])");
+        std::vector<std::string> args{"--script", Path("script.json")};
+        if (!dump.empty()) args.insert(args.end(), {"--dump", Path(dump)});
+        return Wait(Spawn(args));
+    }
+    // A first run that leaves the player money to spend.
+    void GiveMoney() { ASSERT_EQ(Run(R"({"set_prefs": {"Money": 20000.5}})"), 0) << Stderr(); }
+    static std::string Buy(const Pad& p) {
+        return R"({"walk_to": ")" + std::string(p.unlock) + R"(/Pad", "timeout": 20}, {"run": )" + std::to_string(p.drain + 1.0) +
+               R"(}, {"run": 2.5})";
+    }
+    static std::string CollectStartMoney() { return R"({"run": 1}, {"walk_to": "StartMoney/MoneyZone", "timeout": 15}, {"run": 3})"; }
+    static const Json& Prefs(const Json& d) { return d["prefs"]; }
+    static int Key(const Json& d, const std::string& k, int fallback) {
+        return Prefs(d).contains(k) ? Prefs(d)[k].get<int>() : fallback;
+    }
+    static double Money(const Json& d) { return Prefs(d).contains("Money") ? Prefs(d)["Money"].get<double>() : 0.0; }
+    // What has gone into the pads, by their stored remaining prices.
+    static long long PaidIntoPads(const Json& d) {
+        long long paid = 0;
+        for (const Pad& p : kPads) paid += p.cost - Key(d, std::string("1") + p.unlock + "PadneededLeft", p.cost);
+        return paid;
+    }
+    static long long SpendEvents(const Json& d) {
+        long long sum = 0;
+        for (auto& c : d["services"]) {
+            if (c["call"] != "CustomEvent" || c["args"]["name"] != "transactionSpend") continue;
+            const std::string v = c["args"]["value"];
+            const auto at = v.find("spentAmount=");
+            sum += std::stoll(v.substr(at + 12));
+        }
+        return sum;
+    }
+};
+
+TEST_F(ProgressionScenarioTest, PadsAreBoughtInOrderEachSavedAsPaidAndTheMapOpensHospital2) {
+    GiveMoney();
+    std::string steps = CollectStartMoney();
+    for (std::size_t i = 0; i < std::size(kPads); ++i) steps += "," + Buy(kPads[i]) + R"(, {"dump": ")" + Path("after" + std::to_string(i) + ".json") + R"("})";
+    steps += R"(, {"walk_to": "MapZone", "timeout": 20}, {"run": 3},
+                {"tap": "Hospital2/Unlocked/ButtonCanvas/Hospital2Button"}, {"run": 0.5},
+                {"tap": "MapCanvas/DisplayLevelInfo/Go"}, {"run": 5})";
+    ASSERT_EQ(Run(steps, "end.json"), 0) << Stderr();
+
+    for (std::size_t i = 0; i < std::size(kPads); ++i) {
+        SCOPED_TRACE(kPads[i].unlock);
+        const Json d = ReadJson("after" + std::to_string(i) + ".json");
+        EXPECT_EQ(Key(d, std::string("1") + kPads[i].unlock, -1), 1);
+        if (kPads[i].cost > 0) {
+            EXPECT_EQ(Key(d, std::string("1") + kPads[i].unlock + "PadneededLeft", -1), 0);
+        }
+        if (i + 1 < std::size(kPads)) {
+            EXPECT_EQ(Key(d, std::string("1") + kPads[i + 1].unlock, -1), 0);  // revealed, not bought
+        }
+        if (i + 2 < std::size(kPads)) {
+            EXPECT_FALSE(Prefs(d).contains(std::string("1") + kPads[i + 2].unlock));
+        }
+    }
+    const Json last = ReadJson("after" + std::to_string(std::size(kPads) - 1) + ".json");
+    EXPECT_EQ(Key(last, "CurrentHighestLevel", 0), 2);
+    EXPECT_EQ(Key(last, "MapButtonUnlocked", 0), 1);
+    EXPECT_EQ(SpendEvents(last), 5230);
+    const Json end = ReadJson("end.json");
+    EXPECT_EQ(end["scene"]["name"], "Hospital2");
+}
+
+TEST_F(ProgressionScenarioTest, PadsPaidThroughKillsNeitherPayTwiceNorLose) {
+    GiveMoney();
+    // The start money is counted once it lies on its stack.
+    ASSERT_EQ(Run(R"({"run": 0.5})", "start.json"), 0) << Stderr();
+    const Json start = ReadJson("start.json");
+    const double total = Money(start) + Key(start, "1BeginMoneyStack", 0);
+    WriteFile("peek.json", R"([{"frames": 1}, {"quit": true}])");
+    std::mt19937 random(4242);
+    std::uniform_int_distribution<int> delay(40, 400);
+    int bought = 0;
+    int cutMidPad = 0;  // kills that left a pad partly paid
+    for (int kill = 0; kill < 60 && bought < 8; ++kill) {
+        SCOPED_TRACE(kill);
+        ASSERT_EQ(Wait(Spawn({"--script", Path("peek.json"), "--dump", Path("peek-dump.json")})), 0) << Stderr();
+        const Json now = ReadJson("peek-dump.json");
+        const double stacks = Key(now, "1BeginMoneyStack", 0);
+        ASSERT_DOUBLE_EQ(Money(now) + stacks + static_cast<double>(PaidIntoPads(now)), total);
+        // Go on from where the last run was cut off: the start money, then the next pad on sale.
+        bought = 0;
+        while (bought < 8 && Key(now, std::string("1") + kPads[bought].unlock, -1) == 1) ++bought;
+        if (bought < 8) {
+            const int left = Key(now, std::string("1") + kPads[bought].unlock + "PadneededLeft", kPads[bought].cost);
+            if (left > 0 && left < kPads[bought].cost) ++cutMidPad;
+        }
+        std::string steps = Key(now, "1Progression", -1) < 0 ? CollectStartMoney() : std::string(R"({"run": 0.5})");
+        for (int i = bought; i < 8; ++i) steps += "," + Buy(kPads[i]);
+        WriteFile("pay.json", "[" + steps + R"(, {"quit": true}])");
+        pid_t pid = Spawn({"--script", Path("pay.json")});
+        // Every other kill lands just after the pad on sale has taken its first share.
+        const std::string padKey = bought < 8 && kPads[bought].cost > 0 ? std::string("1") + kPads[bought].unlock + "PadneededLeft" : std::string();
+        if (kill % 2 == 0 && !padKey.empty() && !Prefs(now).contains(padKey) && WaitForPref(pid, Path("data"), padKey))
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay(random) / 20));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        ::kill(pid, SIGKILL);
+        Wait(pid);
+    }
+    ASSERT_EQ(Wait(Spawn({"--script", Path("peek.json"), "--dump", Path("peek-dump.json")})), 0) << Stderr();
+    const Json end = ReadJson("peek-dump.json");
+    EXPECT_DOUBLE_EQ(Money(end) + Key(end, "1BeginMoneyStack", 0) + static_cast<double>(PaidIntoPads(end)), total);
+    EXPECT_GT(PaidIntoPads(end), 0);
+    EXPECT_GE(cutMidPad, 3);
+}
+
+}  // namespace
