@@ -2,6 +2,22 @@
 
 #include "engine/core/Reflect.h"
 #include "game/ads/AdController.h"
+#include "game/ads/AdPopUpZone.h"
+#include "game/ads/AdUnlocker.h"
+#include "game/ads/PopUpReward.h"
+#include "game/ads/PopUpZone.h"
+#include "game/ads/PopUpButton.h"
+#include "game/ads/InterstitialTrigger.h"
+#include "game/ads/AdPoint.h"
+#include "game/unlock/LevelTest.h"
+#include "game/unlock/UnlockTester.h"
+#include "game/upgrade/RoomSlotView.h"
+#include "game/upgrade/RoomUpgradeCheck.h"
+#include "game/upgrade/RoomUpgradeCheckER.h"
+#include "game/upgrade/RoomUpgradeView.h"
+#include "game/upgrade/UpgradeERInfo.h"
+#include "game/data/ScriptableListUnlockCheck.h"
+#include "game/unlock/UnlockReceptionAI.h"
 #include "game/map/DisplayLevelInfo.h"
 #include "game/map/LevelInfo.h"
 #include "game/map/MapButtonUnlock.h"
@@ -44,6 +60,22 @@ void RegisterProgressionTypes() {
     TypeRegistry::Register<OfficeFirstUnlock>();
     TypeRegistry::Register<ExpansionChanges>();
     TypeRegistry::Register<AdController>();
+    TypeRegistry::Register<AdPopUpZone>();
+    TypeRegistry::Register<AdUnlocker>();
+    TypeRegistry::Register<PopUpReward>();
+    TypeRegistry::Register<PopUpZone>();
+    TypeRegistry::Register<PopUpButton>();
+    TypeRegistry::Register<InterstitialTrigger>();
+    TypeRegistry::Register<AdPoint>();
+    TypeRegistry::Register<LevelTest>();
+    TypeRegistry::Register<UnlockTester>();
+    TypeRegistry::Register<RoomSlotView>();
+    TypeRegistry::Register<RoomUpgradeCheck>();
+    TypeRegistry::Register<RoomUpgradeCheckER>();
+    TypeRegistry::Register<RoomUpgradeView>();
+    TypeRegistry::Register<UpgradeERInfo>();
+    TypeRegistry::Register<ScriptableListUnlockCheck>();
+    TypeRegistry::Register<UnlockReceptionAI>();
     TypeRegistry::Register<UpdateLevelProgress>();
     TypeRegistry::Register<ProgressUpgradeData>();
     TypeRegistry::Register<UpgradePriceData>();

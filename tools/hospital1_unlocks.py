@@ -15,7 +15,7 @@ ORDER = [
     ("ChairsUnlock", ["chair%d" % i for i in range(6)], 80, 1, 1.5, 18, False),
     ("Bed2Unlock", ["bed1"], 150, 2, 2.0, 23, False),
     ("Bed3Unlock", ["bed2"], 250, 2, 2.0, 25, False),
-    ("OfficeUnlock", ["office"], 400, 3, 2.5, 40, False),
+    ("OfficeUnlock", ["office", "treeButton"], 400, 3, 2.5, 40, False),
     ("Bed4Unlock", ["bed3"], 500, 2, 2.5, 27, False),
     ("BedMultiple1Unlock", ["bedGroup"], 800, 3, 3.0, 3, False),
     ("MapUnlock", ["mapZone"], 1000, 3, 3.0, 15, False),
@@ -49,6 +49,8 @@ def _pad(unlock, index, price, stars, drain, placement, free, sells, next_unlock
     if unlock == "ReceptionUnlock":
         # The floor opens with the desk: the first patient comes once it is bought.
         actions.append({"target": ref("patients", "hospital.PatientManager"), "method": "StartSummoningPatient"})
+    if unlock == "OfficeUnlock":
+        actions.append({"target": ref("tree", "hospital.UpgradeTreeManager"), "method": "EnableUpgradeTreeFeature"})
     if unlock == "MapUnlock":
         actions.append({"target": ref("mapButtonUnlock", "hospital.MapButtonUnlock"), "method": "UnlockMap"})
     if unlock == "Hospital2Unlock":
@@ -73,7 +75,7 @@ def _pad(unlock, index, price, stars, drain, placement, free, sells, next_unlock
     obj(pad + "Normal", "Normal", parent=pad, components=looks("Box", (1.2, 0.05, 1.2), "UnlockPad", shadow=False))
     obj(pad + "Ad", "AdReward", parent=pad, active=False, components=looks("Box", (1.2, 0.05, 1.2), "UnlockAd", shadow=False))
     obj(pad + "Label", "Label", parent=pad, pos=(0, 1.6, 0), components=[
-        comp("engine.ui.RectTransform", sizeDelta=[2, 1]), comp("engine.ui.Canvas", sortingOrder=2)])
+        comp("engine.ui.RectTransform", sizeDelta=[2, 1]), comp("engine.ui.Canvas", renderMode="WorldSpace", sortingOrder=2)])
     obj(pad + "Price", "Price", parent=pad + "Label", components=[
         comp("engine.ui.RectTransform", sizeDelta=[2, 0.6]), comp("engine.ui.Text", text=str(price), fontSize=40)])
     obj(pad + "Fill", "Fill", parent=pad + "Label", components=[
@@ -138,3 +140,209 @@ def build(objects):
              _mainProgress=asset("data/unlocks/Hospital1MainProgress"),
              _subProgress=asset("data/unlocks/Hospital1SubProgress")),
         comp("hospital.AdController")])
+    build_hud(objects)
+
+# ---- The star bar, the upgrade rooms and screen, the upgrade tree and the ad offers ---------------
+# Star levels begin at these counts of stars; reaching one pays its reward (a watched video x2).
+STAR_REQUIRED = [0, 3, 8, 15, 24, 34]
+STAR_REWARD = [0, 100, 250, 500, 1000, 2000]
+# Upgrade rows: entry n is the price of level n (-1 ends the row); the values are the economy's.
+PRICES = {"PlayerSpeedPrice": [0, 120, 300, 600, 1000, 1600, -1], "PlayerTreatmentPrice": [0, 150, 350, 700, 1200, 1800, -1],
+          "StaffSpeedPrice": [0, 200, 450, 800, 1300, 2000, -1], "StaffTreatmentPrice": [0, 200, 450, 800, 1300, 2000, -1],
+          "StaffEmployPrice": [0, 150, 400, -1]}
+# The upgrade tree: +5 % speed, +10 % treatment, +10 % income and so on, cheap first.
+TREE = [("MoveSpeed", 0.05, 0), ("TreatmentSpeed", 0.1, 150), ("Income", 0.1, 300), ("MoveSpeed", 0.05, 600),
+        ("TreatmentSpeed", 0.1, 1000), ("Income", 0.15, 1600), ("MoveSpeed", 0.1, 2500), ("Income", 0.2, 4000)]
+
+
+def _ui(id, name, parent, anchor=(0.5, 0.5), size=(100, 100), at=(0, 0), active=True, extra=()):
+    obj(id, name, parent=parent, layer="UI", active=active, components=[
+        comp("engine.ui.RectTransform", anchorMin=list(anchor), anchorMax=list(anchor), sizeDelta=list(size),
+             anchoredPosition=list(at))] + list(extra))
+
+
+def _text(text, size=40):
+    return comp("engine.ui.Text", text=text, fontSize=size)
+
+
+def _button(calls):
+    return comp("engine.ui.Button", onClick=calls)
+
+
+def build_hud(objects):
+    os.makedirs(os.path.join(RES, "data", "stars"), exist_ok=True)
+    write_json("data/stars/Hospital1StarRequired", {"type": "hospital.ScriptableListInt", "fields": {"value": {"list": STAR_REQUIRED}}})
+    write_json("data/stars/Hospital1StarReward", {"type": "hospital.ScriptableListInt", "fields": {"value": {"list": STAR_REWARD}}})
+    for name in ("StarLevel", "StarCollected"):
+        write_json("data/stars/Hospital1" + name, {"type": "engine.data.IntVariable",
+                                                   "fields": {"guid": "1" + name, "saved": True, "value": 0}})
+    for name, prices in PRICES.items():
+        write_json("data/upgrades/Hospital1" + name, {"type": "hospital.ScriptableListInt", "fields": {"value": {"list": prices}}})
+    up = lambda n: asset("data/upgrades/" + n)
+    write_json("data/upgrades/Hospital1Progress", {"type": "hospital.ProgressUpgradeData", "fields": {
+        "curLvSpeed": up("PlayerSpeedLevel"), "curLvTreatmentSpeed": up("PlayerTreatmentLevel"),
+        "curLvSpeedStaff": up("StaffSpeedLevel"), "curLvTreatmentSpeedStaff": up("StaffTreatmentLevel"),
+        "curLvEmployStaff": up("StaffAmountLevel")}})
+    write_json("data/upgrades/Hospital1Prices", {"type": "hospital.UpgradePriceData", "fields": {
+        "spdPrice": up("Hospital1PlayerSpeedPrice"), "treatmentSpeedPrice": up("Hospital1PlayerTreatmentPrice"),
+        "spdPriceStaff": up("Hospital1StaffSpeedPrice"), "treatmentSpeedPriceStaff": up("Hospital1StaffTreatmentPrice"),
+        "employPriceStaff": up("Hospital1StaffEmployPrice")}})
+    write_json("data/upgrades/Hospital1Values", {"type": "hospital.UpgradeData", "fields": {
+        "lvSpeedData": up("PlayerSpeedTable"), "lvTreatmentSpeedData": up("PlayerTreatmentTable"),
+        "lvSpeedDataStaff": up("StaffSpeedTable"), "lvTreatmentSpeedDataStaff": up("StaffTreatmentTable"),
+        "lvEmployDataStaff": up("StaffAmountTable")}})
+    write_json("data/upgrades/UpgradeTree", {"type": "hospital.UpgradeTreeScriptable", "fields": {
+        "NodeData": [{"nodeType": t, "nodeValue": v, "price": p} for t, v, p in TREE]}})
+
+    # Star bar at the top of the HUD; the reward panel in the middle.
+    _ui("starBar", "StarBar", "canvas", anchor=(0.5, 1), size=(420, 70), at=(0, -70), extra=[
+        comp("engine.ui.Image", color=[0.2, 0.2, 0.3, 0.8])])
+    _ui("starFill", "Fill", "starBar", size=(400, 50), extra=[
+        {"type": "engine.ui.Image", "enabled": True, "fields": {"type": "Filled", "fillAmount": 0, "color": [1, 0.85, 0.2, 1]}}])
+    _ui("starLevelText", "StarLevel", "starBar", anchor=(0, 0.5), size=(80, 70), at=(-20, 0), extra=[_text("1", 44)])
+    _ui("starRequire", "Require", "starBar", size=(300, 60), extra=[_text("0 / 3", 36)])
+    _ui("starLabel", "Star", "starBar", anchor=(1, 0.5), size=(70, 70), at=(20, 0), extra=[comp("engine.ui.Image", color=[1, 0.85, 0.2, 1])])
+    _ui("starEmitter", "StarEmitter", "canvas", extra=[
+        comp("engine.ParticleSystem", duration=1, loop=False, startLifetime=3, startSpeed=200, startSize=30, rateOverTime=0,
+             maxParticles=64, playOnAwake=False),
+        comp("engine.UIParticleAttractor", particleSystem=ref("starEmitter", "engine.ParticleSystem"),
+             target=ref("starLabel", "engine.Transform"), delay=0.3, maxSpeed=2500, destinationRadius=40)])
+    _ui("starReward", "StarReward", "canvas", size=(700, 600), active=False, extra=[comp("engine.ui.Image", color=[0.15, 0.2, 0.3, 0.95])])
+    _ui("starRewardLevel", "Level", "starReward", anchor=(0.5, 1), size=(600, 90), at=(0, -80), extra=[_text("2", 60)])
+    _ui("starRewardMoney", "Money", "starReward", size=(600, 90), at=(0, 60), extra=[_text("0", 56)])
+    _ui("starClaim", "Claim", "starReward", anchor=(0.5, 0), size=(260, 110), at=(-150, 100), extra=[
+        comp("engine.ui.Image", color=[0.3, 0.8, 0.4, 1]),
+        _button([{"target": ref("stars", "hospital.UpdateLevelProgress"), "method": "OnClickClaim", "arg": 1.0}])])
+    _ui("starWatch", "Watch", "starReward", anchor=(0.5, 0), size=(260, 110), at=(150, 100), extra=[
+        comp("engine.ui.Image", color=[0.3, 0.6, 0.9, 1]),
+        _button([{"target": ref("stars", "hospital.UpdateLevelProgress"), "method": "OnClickRvReward"}])])
+    obj("stars", "StarProgress", components=[comp(
+        "hospital.UpdateLevelProgress", imgFill=ref("starFill", "engine.ui.Image"), txtStarLevel=ref("starLevelText", "engine.ui.Text"),
+        particleParentRect=ref("starEmitter", "engine.ui.RectTransform"), txtRequire=ref("starRequire", "engine.ui.Text"),
+        label=ref("starLabel", "engine.Transform"), rewardBG=ref("starReward"), txtMoneyReward=ref("starRewardMoney", "engine.ui.Text"),
+        txtStarLevelUp=ref("starRewardLevel", "engine.ui.Text"), particleStar=ref("starEmitter", "engine.ParticleSystem"),
+        attractor=ref("starEmitter", "engine.UIParticleAttractor"),
+        currentLevel=asset("data/stars/Hospital1StarLevel"), collectedStar=asset("data/stars/Hospital1StarCollected"),
+        listStarRequired=asset("data/stars/Hospital1StarRequired"), listStarReward=asset("data/stars/Hospital1StarReward"),
+        _levelRewardMultiplier=2.0, _canvas=ref("canvas", "engine.ui.Canvas"))])
+
+    # Upgrade rooms: two pads in the doctor's office open the doctor's and the staff's screen.
+    for i, (subject, label) in enumerate((("Player", "Doctor"), ("Staff", "Staff"))):
+        pad = "upgradePad" + label
+        obj(pad, label + "UpgradePad", parent="office", pos=(-0.5 + 1.5 * i, 0, -3.6), components=[comp(
+            "hospital.UpgradeZone", _zoneObject=ref(pad + "Vol"), _zoneCollider=ref(pad + "Vol", "hospital.ZoneCollider"),
+            upgradeSubject=subject, GAUGE_MAX_TIME=0.0)])
+        obj(pad + "Vol", "Volume", parent=pad, layer="Zone", components=[
+            comp("engine.BoxCollider", isTrigger=True, size=[1.4, 2, 1.4], center=[0, 1, 0]),
+            comp("hospital.ZoneCollider")] + looks("Plane", (1.4, 1, 1.4), "UnlockAd", offset=(0, 0.03, 0), shadow=False))
+    rows = []
+    for view, entries in (("Doctor", [("Speed", "Player"), ("TreatmentSpeed", "Player")]),
+                          ("Staff", [("Speed", "Staff"), ("TreatmentSpeed", "Staff"), ("Employ", "Staff")])):
+        _ui("upgradeView" + view, view + "Upgrades", "canvas", size=(800, 900), active=False, extra=[
+            comp("engine.ui.Image", color=[0.15, 0.2, 0.3, 0.95])])
+        for r, (kind, subject) in enumerate(entries):
+            row = "row%s%s" % (view, kind)
+            _ui(row, kind + "Row", "upgradeView" + view, anchor=(0.5, 1), size=(760, 180), at=(0, -130 - 200 * r), extra=[
+                _text(kind, 36)])
+            _ui(row + "Buy", "Buy", row, anchor=(1, 0.5), size=(200, 100), at=(-340, 0), extra=[
+                comp("engine.ui.Image", color=[0.3, 0.8, 0.4, 1]), _button([])])
+            _ui(row + "Price", "Price", row + "Buy", size=(200, 80), extra=[_text("", 36)])
+            _ui(row + "Ticket", "Free", row, anchor=(1, 0.5), size=(200, 100), at=(-110, 0), extra=[
+                comp("engine.ui.Image", color=[0.3, 0.6, 0.9, 1]), _button([])])
+            _ui(row + "TicketPrice", "Price", row + "Ticket", size=(200, 80), extra=[_text("", 36)])
+            rows.append({"type": kind, "upgradeSubject": subject, "txtPrice": ref(row + "Price", "engine.ui.Text"),
+                         "txtPriceAds": ref(row + "TicketPrice", "engine.ui.Text"), "btnClick": ref(row + "Buy", "engine.ui.Button"),
+                         "btnUseTicket": ref(row + "Ticket", "engine.ui.Button")})
+        _ui("upgradeClose" + view, "Close", "upgradeView" + view, anchor=(0.5, 0), size=(260, 100), at=(0, 80), extra=[
+            comp("engine.ui.Image", color=[0.9, 0.4, 0.4, 1]),
+            _button([{"target": ref("upgradeScreen", "hospital.ScreenUpgradePlayer"), "method": "HideView"}])])
+    obj("upgradeScreen", "UpgradeScreen", components=[comp(
+        "hospital.ScreenUpgradePlayer", upgradeViewPlayer=ref("upgradeViewDoctor"), upgradeViewStaff=ref("upgradeViewStaff"),
+        staffUpgradeViewElements=rows, progressData=[asset("data/upgrades/Hospital1Progress")],
+        priceData=[asset("data/upgrades/Hospital1Prices")], upgradeData=[asset("data/upgrades/Hospital1Values")])])
+
+    # The upgrade tree: its button shows once the office is bought.
+    _ui("treeButton", "TreeButton", "canvas", anchor=(0, 1), size=(120, 120), at=(90, -220), active=False, extra=[
+        comp("engine.ui.Image", color=[0.6, 0.4, 0.9, 1]),
+        _button([{"target": ref("tree", "hospital.UpgradeTreeManager"), "method": "Show"}])])
+    _ui("treeButtonHint", "Hint", "treeButton", size=(160, 160), active=False, extra=[comp("engine.ui.Image", color=[1, 1, 1, 0.4])])
+    # The hint only darkens: taps still reach the star panel and the floor.
+    _ui("treeDark1", "Dark1", "canvas", size=(4000, 4000), active=False, extra=[
+        comp("engine.ui.Image", color=[0, 0, 0, 0.5], raycastTarget=False)])
+    _ui("treePanel", "UpgradeTree", "canvas", size=(800, 1100), active=False, extra=[comp("engine.ui.Image", color=[0.15, 0.2, 0.3, 0.97])])
+    _ui("treeDark2", "Dark2", "treePanel", size=(800, 1100), active=False, extra=[
+        comp("engine.ui.Image", color=[0, 0, 0, 0.4], raycastTarget=False)])
+    _ui("treeMask", "Window", "treePanel", size=(700, 700), at=(0, 80))
+    _ui("treeContent", "Content", "treeMask", anchor=(0.5, 1), size=(700, 200 * (len(TREE) + 1)), extra=[
+        comp("engine.ui.VerticalLayoutGroup")])
+    _ui("treeLevel", "Level", "treePanel", anchor=(0.5, 1), size=(600, 80), at=(0, -60), extra=[_text("LEVEL 1", 48)])
+    _ui("treeCost", "Cost", "treePanel", anchor=(0.5, 0), size=(200, 70), at=(-120, 230), extra=[_text("FREE", 40)])
+    _ui("treeSlash", "Slash", "treePanel", anchor=(0.5, 0), size=(40, 70), at=(0, 230), extra=[_text("/", 40)])
+    _ui("treePrice", "Price", "treePanel", anchor=(0.5, 0), size=(200, 70), at=(120, 230), extra=[_text("", 40)])
+    _ui("treeUpgrade", "Upgrade", "treePanel", anchor=(0.5, 0), size=(300, 110), at=(0, 120), extra=[
+        comp("engine.ui.Image", color=[0.3, 0.8, 0.4, 1]), _button([])])
+    _ui("treeUpgradeHint", "Hint", "treeUpgrade", size=(340, 150), active=False, extra=[comp("engine.ui.Image", color=[1, 1, 1, 0.4])])
+    _ui("treeClose", "Close", "treePanel", anchor=(1, 1), size=(100, 100), at=(-60, -60), extra=[
+        comp("engine.ui.Image", color=[0.9, 0.4, 0.4, 1]), _button([])])
+    _ui("treeNode", "Node", "treeContent", size=(600, 180), active=False, extra=[
+        comp("engine.ui.Image", color=[0.3, 0.35, 0.5, 1]), comp("hospital.UpgradeNode", _levelText=ref("treeNodeLevel", "engine.ui.Text"),
+                                                                 _valueText=ref("treeNodeValue", "engine.ui.Text"),
+                                                                 _infoText=ref("treeNodeInfo", "engine.ui.Text"),
+                                                                 _imgTick=ref("treeNodeTick", "engine.ui.Image"))])
+    _ui("treeNodeLevel", "Level", "treeNode", anchor=(0, 0.5), size=(140, 60), at=(80, 0), extra=[_text("", 32)])
+    _ui("treeNodeValue", "Value", "treeNode", size=(160, 60), at=(-40, 20), extra=[_text("", 40)])
+    _ui("treeNodeInfo", "Info", "treeNode", size=(300, 50), at=(-40, -40), extra=[_text("", 28)])
+    _ui("treeNodeTick", "Tick", "treeNode", anchor=(1, 0.5), size=(60, 60), at=(-60, 0), extra=[
+        {"type": "engine.ui.Image", "enabled": False, "fields": {"color": [0.3, 0.9, 0.4, 1]}}])
+    obj("tree", "UpgradeTreeManager", components=[comp(
+        "hospital.UpgradeTreeManager", _upgradeTreeValue=asset("data/upgrades/UpgradeTree"), _treeRect=ref("treePanel"),
+        _scrollingPanel=ref("treeContent", "engine.ui.RectTransform"), _scrollMask=ref("treeMask", "engine.ui.RectTransform"),
+        _snapOffset=2.5, _buttonShow=ref("treeButton"), _buttonClose=ref("treeClose", "engine.ui.Button"),
+        _buttonUpgrade=ref("treeUpgrade", "engine.ui.Button"), _nodeTemplate=ref("treeNode"),
+        _container=ref("treeContent", "engine.Transform"), _nodeCostText=ref("treeCost", "engine.ui.Text"),
+        _nodePriceText=ref("treePrice", "engine.ui.Text"), _nodeSlashText=ref("treeSlash", "engine.ui.Text"),
+        _nodeLevelText=ref("treeLevel", "engine.ui.Text"), _BGdark1=ref("treeDark1"), _BGdark2=ref("treeDark2"))])
+
+    # Ad offers: the reward panels, the boost badge, the area pop-ups appear in, and the point of
+    # progress (the second bed) from which the offers come.
+    for kind in ("Money", "Boost"):
+        panel = "adPanel" + kind
+        _ui(panel, kind + "RewardPanel", "canvas", size=(700, 520), active=False, extra=[comp("engine.ui.Image", color=[0.15, 0.2, 0.3, 0.95])])
+        _ui(panel + "Text", "Amount", panel, size=(600, 90), at=(0, 80), extra=[_text("+0" if kind == "Money" else "x2 SPEED", 56)])
+        _ui(panel + "Watch", "Watch", panel, anchor=(0.5, 0), size=(260, 110), at=(-150, 100), extra=[
+            comp("engine.ui.Image", color=[0.3, 0.6, 0.9, 1]), comp("hospital.PopUpButton"),
+            _button([{"target": ref(panel + "Watch", "hospital.PopUpButton"), "method": "RewardButton"}])])
+        _ui(panel + "Close", "Close", panel, anchor=(0.5, 0), size=(260, 110), at=(150, 100), extra=[
+            comp("engine.ui.Image", color=[0.6, 0.6, 0.6, 1]), comp("hospital.PopUpButton"),
+            _button([{"target": ref(panel + "Close", "hospital.PopUpButton"), "method": "CloseButton"}])])
+        _ui(panel + "Unavailable", "Unavailable", panel, size=(700, 520), extra=[comp("engine.ui.Image", color=[0, 0, 0, 0.4])])
+    _ui("boostBadge", "BoostBadge", "canvas", anchor=(1, 1), size=(160, 80), at=(-110, -220), active=False, extra=[
+        {"type": "engine.ui.Image", "enabled": True, "fields": {"type": "Filled", "fillAmount": 1, "color": [0.3, 0.6, 0.9, 1]}}])
+    _ui("boostBadgeText", "Time", "boostBadge", size=(160, 80), extra=[_text("03:00", 36)])
+    for c in next(o for o in objects if o["id"] == "progression")["components"]:
+        if c["type"] == "hospital.AdController":
+            c["fields"].update({"_moneyPopUp": ref("adPanelMoney"), "_moneyUnavailable": ref("adPanelMoneyUnavailable"),
+                                "_moneyText": ref("adPanelMoneyText", "engine.ui.Text"), "_boostPopUp": ref("adPanelBoost"),
+                                "_boostUnavailable": ref("adPanelBoostUnavailable"), "_speedBoostDuration": 180.0,
+                                "_speedBoostTimerText": ref("boostBadgeText", "engine.ui.Text"), "_speedBoostTimerUI": ref("boostBadge"),
+                                "_speedBoostTimerImage": ref("boostBadge", "engine.ui.Image")})
+    obj("adArea", "AdArea", pos=(0, 0, 4), layer="Zone", components=[
+        comp("engine.BoxCollider", isTrigger=True, size=[14, 2, 6], center=[0, 1, 0]), comp("hospital.AdPopUpZone", Placement=15)])
+    obj("adUnlocker", "AdUnlocker", parent="bed1", components=[comp("hospital.AdUnlocker")])
+    for kind in ("Money", "Boost"):
+        write_json("templates/pool/%sPopUp" % kind, {"template": True, "objects": [
+            {"id": "root", "name": kind + "PopUp", "parent": None, "active": True, "layer": "Default", "tag": "Untagged",
+             "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
+             "components": [comp("hospital.PopUpReward", Type=kind, _popUpZone=ref("zone", "hospital.PopUpZone"),
+                                 _popUpContent=ref("content"), _layerMask=1)]},
+            {"id": "content", "name": "Content", "parent": "root", "active": False, "layer": "Default", "tag": "Untagged",
+             "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
+             "components": looks("Cylinder", (0.9, 0.2, 0.9), "Money" if kind == "Money" else "UnlockAd", offset=(0, 0.6, 0))},
+            {"id": "zone", "name": "PopUpZone", "parent": "root", "active": True, "layer": "Default", "tag": "Untagged",
+             "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
+             "components": [comp("hospital.PopUpZone", _zoneObject=ref("zoneVol"), _zoneCollider=ref("zoneVol", "hospital.ZoneCollider"),
+                                 _popup=ref("root", "hospital.PopUpReward"))]},
+            {"id": "zoneVol", "name": "Volume", "parent": "zone", "active": True, "layer": "Zone", "tag": "Untagged",
+             "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
+             "components": [comp("engine.BoxCollider", isTrigger=True, size=[1.4, 2, 1.4], center=[0, 1, 0]),
+                            comp("hospital.ZoneCollider")]}]})

@@ -1,5 +1,7 @@
 #include "game/player/PlayerControl.h"
 
+#include "game/ads/AdController.h"
+
 #include <algorithm>
 
 #include <glm/geometric.hpp>
@@ -57,7 +59,8 @@ void PlayerControl::FixedUpdate() {
     direction = len < 0.00001f ? glm::vec3(0.f) : direction / len;
     if (direction != glm::vec3(0.f)) transform().SetRotation(LookRotation(direction));
     const float upgrade = UpgradeManager::Instance() ? UpgradeManager::Instance()->MoveSpeedMultiplier() : 1.f;
-    if (auto* body = _rgbd.Get()) body->SetVelocity(direction * pm->PlayerMoveSpeed * upgrade);
+    const float boost = AdController::Instance() ? AdController::Instance()->SpeedBoost() : 1.f;
+    if (auto* body = _rgbd.Get()) body->SetVelocity(direction * pm->PlayerMoveSpeed * upgrade * boost);
 }
 
 void PlayerControl::Update() {

@@ -45,6 +45,11 @@ void UnlockCheck::Awake() {
     if (auto* zone = _unlockZone.Get()) {
         zone->object().SetActive(false);
         if (auto* zm = ZoneManager::Instance()) zm->RemoveZone(*zone);
+        // A kill during the reveal shot of the next unlock must not leave it hidden for good.
+        const std::string prefix = LevelManager::Instance() ? LevelManager::Instance()->LevelIndexString() : std::string();
+        for (auto& next : zone->NextUnlocks())
+            if (next && next->object().GetComponent<UnlockCheck>() && !Prefs::HasKey(prefix + next->object().name()))
+                next->object().SetActive(true);
     }
 }
 

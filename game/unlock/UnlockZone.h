@@ -46,6 +46,7 @@ public:
     const std::string& NameKey() const { return _nameKey; }
     int StarReward() const { return _starReward; }
     engine::ActionList& ExternalActions() { return _externalActions; }
+    const std::vector<engine::Ref<UnlockCameraDirect>>& NextUnlocks() const { return _nextUnlocks; }
 
     // "1.50K" from 1000 up, the plain number below.
     static std::string PriceText(int neededLeft);

@@ -48,6 +48,8 @@ void MoneyStackBegin::Start() {
         // Read when the stack woke: what was left of the start money.
         if (_moneyAmount <= 0) {
             _collected = true;
+            // Killed between the last bill and the step it opens: the road still opens.
+            if (auto* progression = ProgressionManager::Instance(); progression && progression->CurrentProgression() < 0) OpenTheRoad();
             return;
         }
         const int perBill = MoneyManager::Instance() ? MoneyManager::Instance()->MoneyPerBill() : 0;
@@ -59,15 +61,21 @@ void MoneyStackBegin::Start() {
     if (auto* ui = UIManager::Instance()) ui->DisplayOnboardingText("Get the money");
 }
 
+void MoneyStackBegin::OpenTheRoad() {
+    // The first unlock is revealed (its key written) before the progression counts the step.
+    if (auto* first = _firstUnlock.Get()) first->SetActive(true);
+    if (auto* progression = ProgressionManager::Instance(); progression && progression->CurrentProgression() < 0)
+        progression->AddProgression(1);
+}
+
 void MoneyStackBegin::BeginStackAction() {
     _collected = true;
-    if (auto* progression = ProgressionManager::Instance()) progression->AddProgression(1);
+    OpenTheRoad();
     if (auto* arrows = ArrowManager::Instance()) {
         arrows->RemoveCurrentArrow();
         if (auto* next = _firstObjectUnlockZone.Get()) arrows->CreateImportantArrow(*next);
     }
     if (auto* ui = UIManager::Instance()) ui->DisplayOnboardingText("Unlock the reception desk");
-    if (auto* first = _firstUnlock.Get()) first->SetActive(true);
     const int hospital = LevelManager::Instance() ? LevelManager::Instance()->LevelIndex() : 0;
     auto* stats = StatController::Instance();
     if (!stats) return;

@@ -29,6 +29,7 @@ protected:
 
 private:
     void PlaceBills(int count);
+    void OpenTheRoad();
     engine::Ref<engine::Object> _firstUnlock;
     engine::Ref<engine::Transform> _firstObjectUnlockZone;
     bool _collected = false;

@@ -5,6 +5,7 @@
 #include "FloorFixture.h"
 #include "engine/io/Prefs.h"
 #include "game/unlock/ProgressionManager.h"
+#include "game/unlock/UnlockCameraDirect.h"
 #include "game/unlock/UnlockCheck.h"
 #include "game/unlock/UnlockZone.h"
 #include "game/unlock/ZoneManager.h"
@@ -122,6 +123,49 @@ TEST_F(ProgressionTest, NursesAndProgressionAreCountedPerHospital) {
     Restart();
     EXPECT_EQ(Progression().NursesUnlocked, 2);
     EXPECT_EQ(Progression().CurrentProgression(), 0);
+}
+
+
+// Reveal shots through the camera rig: each shows its object when the camera arrives, shots
+// without any scene actions included, and control comes back once the queue is empty.
+class RevealShotTest : public hospital::testing::FloorFixture {
+protected:
+    void Build() {
+        const std::string vcam = R"([{"type": "engine.VirtualCamera", "fields": {"priority": 1}}])";
+        const auto thing = [](const char* id) {
+            return std::string(R"({"id": ")") + id + R"(", "name": ")" + id + R"(", "parent": null, "active": false, "components": [
+                {"type": "hospital.UnlockCameraDirect", "fields": {"_follow": {"ref": ")" + id + R"(", "component": "engine.Transform"},
+                  "_delay": 0.5, "_duration": 1}}]})";
+        };
+        BuildFloor(R"({"id": "main", "name": "Main", "parent": null, "active": true, "components": )" + vcam + R"(},
+            {"id": "free0", "name": "Free0", "parent": null, "active": true, "components": )" + vcam + R"(},
+            {"id": "cm", "name": "CameraManager", "parent": null, "active": true, "components": [
+              {"type": "hospital.CameraManager", "fields": {"_cam": {"ref": "cam", "component": "engine.Camera"},
+                "_mainCam": {"ref": "main", "component": "engine.VirtualCamera"},
+                "_openGameCams": [{"ref": "main", "component": "engine.VirtualCamera"}],
+                "_freeCams": [{"ref": "free0", "component": "engine.VirtualCamera"}]}}]},)" +
+                   thing("First") + "," + thing("Second"));
+        Step(2);
+    }
+    engine::Object* Any(const std::string& name) {
+        for (engine::Object* o : world().AllObjects())
+            if (o->name() == name) return o;
+        return nullptr;
+    }
+};
+
+TEST_F(RevealShotTest, ShotsWithoutActionsShowTheirObjectsAndGiveControlBack) {
+    Build();
+    Any("First")->GetComponent<hospital::UnlockCameraDirect>()->DirectCam(false);
+    Any("Second")->GetComponent<hospital::UnlockCameraDirect>()->DirectCam(false);
+    EXPECT_FALSE(pm().CanControl());
+    Run(0.6);
+    EXPECT_TRUE(Any("First")->activeSelf());
+    EXPECT_FALSE(Any("Second")->activeSelf());
+    Run(1.6);
+    EXPECT_TRUE(Any("Second")->activeSelf());
+    Run(1.2);
+    EXPECT_TRUE(pm().CanControl());
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ const Pad kPads[] = {{"ReceptionUnlock", 0, 2.0}, {"Bed1Unlock", 50, 1.5},  {"Ch
                      {"Bed4Unlock", 500, 2.5},    {"BedMultiple1Unlock", 800, 3.0}, {"MapUnlock", 1000, 3.0},
                      {"Hospital2Unlock", 2000, 3.5}};
 constexpr double kGiven = 20000.5;
+// Star levels (0-based) after each pad: 1, 2, 1, 2, 2, 3, 2, 3, 3 and 5 stars against the
+// thresholds 3, 8, 15 and 24.
+const int kStarLevelAfter[] = {0, 1, 1, 1, 2, 2, 2, 3, 3, 4};
+const int kStarRewards = 100 + 250 + 500 + 1000;
 
 class ProgressionScenarioTest : public scenarios::ScenarioFixture {
 protected:
@@ -39,6 +43,17 @@ protected:
     static std::string Buy(const Pad& p) {
         return R"({"walk_to": ")" + std::string(p.unlock) + R"(/Pad", "timeout": 20}, {"run": )" + std::to_string(p.drain + 1.0) +
                R"(}, {"run": 2.5})";
+    }
+    // The pads in order up to `count`; star levels reached on the way are claimed on their panel.
+    static std::string BuyInOrder(std::size_t count, const std::string& dumpPrefix = "") {
+        std::string steps;
+        for (std::size_t i = 0; i < count; ++i) {
+            steps += "," + Buy(kPads[i]);
+            if (kStarLevelAfter[i] > (i == 0 ? 0 : kStarLevelAfter[i - 1]))
+                steps += R"(, {"run": 2}, {"tap": "MainCanvas/StarReward/Claim"}, {"run": 0.5})";
+            if (!dumpPrefix.empty()) steps += R"(, {"dump": ")" + dumpPrefix + std::to_string(i) + R"(.json"})";
+        }
+        return steps;
     }
     static std::string CollectStartMoney() { return R"({"run": 1}, {"walk_to": "StartMoney/MoneyZone", "timeout": 15}, {"run": 3})"; }
     static const Json& Prefs(const Json& d) { return d["prefs"]; }
@@ -66,8 +81,7 @@ protected:
 
 TEST_F(ProgressionScenarioTest, PadsAreBoughtInOrderEachSavedAsPaidAndTheMapOpensHospital2) {
     GiveMoney();
-    std::string steps = CollectStartMoney();
-    for (std::size_t i = 0; i < std::size(kPads); ++i) steps += "," + Buy(kPads[i]) + R"(, {"dump": ")" + Path("after" + std::to_string(i) + ".json") + R"("})";
+    std::string steps = CollectStartMoney() + BuyInOrder(std::size(kPads), Path("after"));
     steps += R"(, {"walk_to": "MapZone", "timeout": 20}, {"run": 3},
                 {"tap": "Hospital2/Unlocked/ButtonCanvas/Hospital2Button"}, {"run": 0.5},
                 {"tap": "MapCanvas/DisplayLevelInfo/Go"}, {"run": 5})";
@@ -86,11 +100,14 @@ TEST_F(ProgressionScenarioTest, PadsAreBoughtInOrderEachSavedAsPaidAndTheMapOpen
         if (i + 2 < std::size(kPads)) {
             EXPECT_FALSE(Prefs(d).contains(std::string("1") + kPads[i + 2].unlock));
         }
+        EXPECT_EQ(Key(d, "1StarLevel", 0), kStarLevelAfter[i]);
     }
     const Json last = ReadJson("after" + std::to_string(std::size(kPads) - 1) + ".json");
     EXPECT_EQ(Key(last, "CurrentHighestLevel", 0), 2);
     EXPECT_EQ(Key(last, "MapButtonUnlocked", 0), 1);
     EXPECT_EQ(SpendEvents(last), 5230);
+    // What was given and the starting money, less the pads, plus the star rewards claimed.
+    EXPECT_DOUBLE_EQ(Money(last), kGiven + 50 - 5230 + kStarRewards);
     const Json end = ReadJson("end.json");
     EXPECT_EQ(end["scene"]["name"], "Hospital2");
 }
@@ -137,6 +154,20 @@ TEST_F(ProgressionScenarioTest, PadsPaidThroughKillsNeitherPayTwiceNorLose) {
     EXPECT_DOUBLE_EQ(Money(end) + Key(end, "1BeginMoneyStack", 0) + static_cast<double>(PaidIntoPads(end)), total);
     EXPECT_GT(PaidIntoPads(end), 0);
     EXPECT_GE(cutMidPad, 3);
+}
+
+
+TEST_F(ProgressionScenarioTest, ALockedHospitalOnTheMapCannotBeChosen) {
+    GiveMoney();
+    std::string steps = CollectStartMoney() + BuyInOrder(std::size(kPads) - 1);  // all but hospital 2's road
+    steps += R"(, {"walk_to": "MapZone", "timeout": 20}, {"run": 3}, {"dump": ")" + Path("map.json") + R"("},
+                {"tap": "Hospital2/Unlocked/ButtonCanvas/Hospital2Button"})";
+    EXPECT_EQ(Run(steps), 2);  // hospital 2's building and button are not there to be tapped
+    const Json map = ReadJson("map.json");
+    bool mapOpen = false;
+    for (auto& name : map["scene"]["loaded"]) mapOpen = mapOpen || name == "MapScene";
+    EXPECT_TRUE(mapOpen) << map["scene"].dump();
+    EXPECT_EQ(Key(map, "CurrentHighestLevel", 0), 1);
 }
 
 }  // namespace

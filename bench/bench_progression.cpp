@@ -1,0 +1,126 @@
+// Hospital 1's progression: a steady frame of the fully unlocked hospital with its patients, beside
+// the same frame of the empty hospital before anything is bought (the in-run baseline), and the
+// scripted play from the empty floor to hospital 2 chosen on the map, as a multiple of real time.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Options.h"
+#include "app/Registration.h"
+#include "app/Runner.h"
+#include "engine/core/Random.h"
+#include "engine/core/Statics.h"
+#include "engine/core/World.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
+#include "engine/scene/ProjectSettings.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+const char* const kUnlocks[] = {"ReceptionUnlock", "Bed1Unlock", "ChairsUnlock", "Bed2Unlock", "Bed3Unlock",
+                                "OfficeUnlock", "Bed4Unlock", "BedMultiple1Unlock", "MapUnlock", "Hospital2Unlock"};
+
+std::filesystem::path FreshDir(const char* what) {
+    const auto dir = std::filesystem::temp_directory_path() / (std::string("bench-") + what + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A frame of hospital 1 after `warmSeconds` of play, with everything bought or nothing.
+void HospitalFrame(benchmark::State& state, bool unlocked) {
+    engine::Statics::ResetAll();
+    const auto dir = FreshDir(unlocked ? "unlocked" : "empty");
+    app::RegisterAllTypes();
+    engine::Paths::SetPersistentDataPath(dir.string());
+    if (unlocked) {
+        engine::Prefs::SetInt("1Progression", 0);
+        engine::Prefs::SetInt("1PatientStarted", 1);
+        for (const char* u : kUnlocks) engine::Prefs::SetInt(std::string("1") + u, 1);
+    }
+    engine::Random::InitState(1);
+    {
+        engine::World world;
+        engine::ProjectSettings::Get().ApplyTo(world);
+        if (!engine::SceneManager::LoadFirstScene(0)) {
+            state.SkipWithError("the first scene did not load");
+            return;
+        }
+        for (int i = 0; i < 60 * 120; ++i) world.Step(kFrame);
+        engine::Scene* active = engine::SceneManager::GetActiveScene();
+        if (!active || active->name() != "Hospital1") {
+            state.SkipWithError("hospital 1 is not the active scene");
+            return;
+        }
+        for (auto _ : state) world.Step(kFrame);
+        int patients = 0;
+        for (engine::Object* o : world.AllObjects())
+            if (o->name() == "Patient" && o->activeInHierarchy()) ++patients;
+        state.counters["patients"] = patients;
+        state.counters["objects"] = static_cast<double>(world.ObjectCount());
+    }
+    engine::Statics::ResetAll();
+    std::filesystem::remove_all(dir);
+}
+
+void BM_Hospital1EmptyFloorFrame(benchmark::State& state) { HospitalFrame(state, false); }
+void BM_Hospital1UnlockedFrame(benchmark::State& state) { HospitalFrame(state, true); }
+BENCHMARK(BM_Hospital1EmptyFloorFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Hospital1UnlockedFrame)->Unit(benchmark::kMicrosecond);
+
+// The scripted play of the scenario tests: the starting money, every pad in order (the money to
+// pay them given by a first run), the map zone, hospital 2's button and its go button.
+void BM_ScriptedPlayToHospital2(benchmark::State& state) {
+    const double drains[] = {2.0, 1.5, 1.5, 2.0, 2.0, 2.5, 2.5, 3.0, 3.0, 3.5};
+    std::string steps = R"([{"run": 1}, {"walk_to": "StartMoney/MoneyZone", "timeout": 15}, {"run": 3})";
+    // Star levels are reached after the 2nd, 5th, 8th and 10th pad; their panels are claimed.
+    const bool claim[] = {false, true, false, false, true, false, false, true, false, true};
+    for (int i = 0; i < 10; ++i) {
+        steps += std::string(R"(, {"walk_to": ")") + kUnlocks[i] + R"(/Pad", "timeout": 20}, {"run": )" + std::to_string(drains[i] + 1.0) +
+                 R"(}, {"run": 2.5})";
+        if (claim[i]) steps += R"(, {"run": 2}, {"tap": "MainCanvas/StarReward/Claim"}, {"run": 0.5})";
+    }
+    steps += R"(, {"walk_to": "MapZone", "timeout": 20}, {"run": 3}, {"tap": "Hospital2/Unlocked/ButtonCanvas/Hospital2Button"},
+                {"run": 0.5}, {"tap": "MapCanvas/DisplayLevelInfo/Go"}, {"run": 5}, {"quit": true}])";
+    double simulated = 0.0, wall = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Statics::ResetAll();
+        const auto dir = FreshDir("play");
+        std::ofstream(dir / "give.json") << R"([{"set_prefs": {"Money": 20000.5}}, {"quit": true}])";
+        std::ofstream(dir / "play.json") << steps;
+        app::Options give;
+        give.headless = true;
+        give.dataDir = (dir / "data").string();
+        give.script = (dir / "give.json").string();
+        give.seed = 7;
+        app::Run(give);
+        engine::Statics::ResetAll();
+        app::Options play = give;
+        play.script = (dir / "play.json").string();
+        play.dump = (dir / "end.json").string();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const int rc = app::Run(play);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        nlohmann::json end = nlohmann::json::parse(std::ifstream(dir / "end.json"));
+        if (rc != 0 || end["scene"]["name"] != "Hospital2") state.SkipWithError("the play did not reach hospital 2");
+        simulated += end["time"].get<double>();
+        std::filesystem::remove_all(dir);
+        state.ResumeTiming();
+    }
+    state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
+    state.counters["times_real_time"] = wall > 0.0 ? simulated / wall : 0.0;
+}
+BENCHMARK(BM_ScriptedPlayToHospital2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
