@@ -202,7 +202,8 @@ def build_hud(objects):
     _ui("starLevelText", "StarLevel", "starBar", anchor=(0, 0.5), size=(80, 70), at=(-20, 0), extra=[_text("1", 44)])
     _ui("starRequire", "Require", "starBar", size=(300, 60), extra=[_text("0 / 3", 36)])
     _ui("starLabel", "Star", "starBar", anchor=(1, 0.5), size=(70, 70), at=(20, 0), extra=[comp("engine.ui.Image", color=[1, 0.85, 0.2, 1])])
-    _ui("starEmitter", "StarEmitter", "canvas", extra=[
+    # Shown with the first stars: an idle floor runs no particle pass.
+    _ui("starEmitter", "StarEmitter", "canvas", active=False, extra=[
         comp("engine.ParticleSystem", duration=1, loop=False, startLifetime=3, startSpeed=200, startSize=30, rateOverTime=0,
              maxParticles=64, playOnAwake=False),
         comp("engine.UIParticleAttractor", particleSystem=ref("starEmitter", "engine.ParticleSystem"),
@@ -326,8 +327,9 @@ def build_hud(objects):
                                 "_boostUnavailable": ref("adPanelBoostUnavailable"), "_speedBoostDuration": 180.0,
                                 "_speedBoostTimerText": ref("boostBadgeText", "engine.ui.Text"), "_speedBoostTimerUI": ref("boostBadge"),
                                 "_speedBoostTimerImage": ref("boostBadge", "engine.ui.Image")})
-    obj("adArea", "AdArea", pos=(0, 0, 4), layer="Zone", components=[
-        comp("engine.BoxCollider", isTrigger=True, size=[14, 2, 6], center=[0, 1, 0]), comp("hospital.AdPopUpZone", Placement=15)])
+    # Between the beds and the middle of the floor, clear of where the doctor starts.
+    obj("adArea", "AdArea", pos=(0, 0, 6.6), layer="Zone", components=[
+        comp("engine.BoxCollider", isTrigger=True, size=[14, 2, 2.6], center=[0, 1, 0]), comp("hospital.AdPopUpZone", Placement=15)])
     obj("adUnlocker", "AdUnlocker", parent="bed1", components=[comp("hospital.AdUnlocker")])
     for kind in ("Money", "Boost"):
         write_json("templates/pool/%sPopUp" % kind, {"template": True, "objects": [

@@ -25,7 +25,13 @@ void UIManager::ShowMoney(int totalMoney) {
 }
 
 void UIManager::Update() {
-    if (auto* pm = PlayerManager::Instance()) ShowMoney(pm->TotalMoney());
+    auto* pm = PlayerManager::Instance();
+    if (!pm) return;
+    // Only a change is written: new text lays the canvas out again.
+    const int money = pm->TotalMoney();
+    if (money == _shownMoney) return;
+    _shownMoney = money;
+    ShowMoney(money);
 }
 
 void UIManager::DisplayOnboardingText(std::string text) {

@@ -29,6 +29,7 @@ protected:
 private:
     engine::Ref<engine::ui::Text> _moneyText;
     engine::Ref<engine::ui::Text> _onboardingText;
+    int _shownMoney = -1;
 };
 
 }  // namespace hospital

@@ -93,7 +93,10 @@ void UpdateLevelProgress::OnUpdateStar(engine::Transform* from, int count) {
         return;
     }
     if (auto* p = particleParentRect.Get()) p->transform().SetLocalPosition(glm::vec3(local, 0.f));
-    if (auto* ps = particleStar.Get()) ps->Emit(count);
+    if (auto* ps = particleStar.Get()) {
+        if (!ps->object().activeSelf()) ps->object().SetActive(true);
+        ps->Emit(count);
+    }
 }
 
 void UpdateLevelProgress::OnStarArrived() {
