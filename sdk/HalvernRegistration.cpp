@@ -23,8 +23,13 @@
 #include "sdk/foundation/ui/effects/SpriteFlip.h"
 #include "sdk/foundation/ui/effects/UIGradient.h"
 #include "sdk/foundation/ui/effects/UIParticle.h"
+#include "sdk/foundation/ui/loading/SimpleLoadingSettings.h"
+#include "sdk/foundation/ui/loading/SimpleLoadingView.h"
 #include "sdk/foundation/ui/popup/ShowHideDirector.h"
 #include "sdk/foundation/ui/scroll/SnapScrollView.h"
+#include "sdk/foundation/ui/toast/SimpleToastMessageItemView.h"
+#include "sdk/foundation/ui/toast/SimpleToastMessageSettings.h"
+#include "sdk/foundation/ui/toast/SimpleToastMessageView.h"
 #include "sdk/foundation/ui/widgets/FastButton.h"
 #include "sdk/foundation/ui/widgets/FlowingRawImage.h"
 #include "sdk/foundation/ui/widgets/SafeAreaFitter.h"
@@ -99,6 +104,11 @@ void RegisterHalvernTypes() {
     engine::TypeRegistry::Register<UI::Util::FlowingRawImage>();
     engine::TypeRegistry::Register<Core::AnalyticsV2::AnalyticsV2Settings>();
     engine::TypeRegistry::Register<Core::AnalyticsV2::AdjustEventSettings>();
+    engine::TypeRegistry::Register<Util::SimpleLoadingSettings>();
+    engine::TypeRegistry::Register<Util::SimpleLoadingView>();
+    engine::TypeRegistry::Register<Util::SimpleToastMessageSettings>();
+    engine::TypeRegistry::Register<Util::SimpleToastMessageItemView>();
+    engine::TypeRegistry::Register<Util::SimpleToastMessageView>();
 }
 
 }  // namespace Halvern
