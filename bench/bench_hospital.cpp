@@ -155,10 +155,29 @@ std::string HourScript(int rounds) {
 void RunProgram(benchmark::State& state, const char* what, bool scripted) {
     const auto dir = TempDir(what);
     std::ofstream(dir / "script.json") << HourScript(61);  // about 59 s a round
+    // The hour is played on a floor whose road is bought, as an earlier session leaves it.
+    std::ofstream(dir / "bought.json") << R"([{"set_prefs": {"1Progression": 0, "1PatientStarted": 1,
+        "1ReceptionUnlock": 1, "1Bed1Unlock": 1, "1ChairsUnlock": 1, "1Bed2Unlock": 1, "1Bed3Unlock": 1,
+        "1OfficeUnlock": 1, "1Bed4Unlock": 1, "1BedMultiple1Unlock": 1}}, {"quit": true}])";
     double simulated = 0, wall = 0, money = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(dir / "data");
         engine::Statics::ResetAll();
+        if (scripted) {
+            state.PauseTiming();
+            app::Options first;
+            first.headless = true;
+            first.dataDir = (dir / "data").string();
+            first.seed = 3;
+            first.script = (dir / "bought.json").string();
+            const int bought = app::Run(first);
+            engine::Statics::ResetAll();
+            state.ResumeTiming();
+            if (bought != 0) {
+                state.SkipWithError("the floor could not be bought");
+                break;
+            }
+        }
         app::Options o;
         o.headless = true;
         o.dataDir = (dir / "data").string();
