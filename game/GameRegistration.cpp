@@ -21,6 +21,7 @@
 #include "game/data/ScriptableListTransform.h"
 #include "game/data/ScriptableListUpgradeData.h"
 #include "game/data/UnlockData.h"
+#include "game/emergency/EmergencyRegistration.h"
 #include "game/hud/AlertManager.h"
 #include "game/hud/ArrowControl.h"
 #include "game/hud/ArrowManager.h"
@@ -176,6 +177,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SkellyProp>();
     TypeRegistry::Register<UpgradeCheck>();
     RegisterProgressionTypes();
+    RegisterEmergencyTypes();
 }
 
 }  // namespace hospital

@@ -409,6 +409,10 @@ obj("settingsClose", "Close", parent="settingsPanel", layer="UI", components=[
 write_json("data/upgrades/StaffAmountLevel", {"type": "engine.data.IntVariable", "fields": {"value": 0}})
 write_json("data/upgrades/StaffAmountTable", {"type": "hospital.ScriptableListInt", "fields": {"value": {"list": list(range(NURSES + 1))}}})
 
+# The emergency wing and the pharmacy.
+import hospital1_wing  # noqa: E402
+hospital1_wing.build_hospital1(beds)
+
 # Progression: the starting money, the unlock pads in buying order and their managers.
 import hospital1_unlocks  # noqa: E402
 hospital1_unlocks.build(objects)

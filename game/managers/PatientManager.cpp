@@ -6,7 +6,12 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
+#include "game/camera/CameraManager.h"
 #include "game/data/IllnessManager.h"
+#include "game/emergency/BedER.h"
+#include "game/emergency/ERManager.h"
+#include "game/emergency/PatientFacial.h"
+#include "game/emergency/PatientSurgery.h"
 #include "game/managers/LevelManager.h"
 #include "game/managers/PoolManager.h"
 #include "game/nurses/NurseAIControl.h"
@@ -94,12 +99,16 @@ void PatientManager::NextInChairQueue() {
     if (_patientsOnChair.empty()) return;
     ReceptionDesk* desk = ReceptionDeskCheck();
     if (!desk) return;
-    PatientControl* patient = _patientsOnChair.front().Get();
-    // Surgery and facial patients go first; this floor has none, so the head goes.
+    // Surgery and facial patients go first.
+    auto it = std::find_if(_patientsOnChair.begin(), _patientsOnChair.end(), [](const engine::Ref<PatientControl>& p) {
+        return dynamic_cast<PatientSurgery*>(p.Get()) || dynamic_cast<PatientFacial*>(p.Get());
+    });
+    if (it == _patientsOnChair.end()) it = _patientsOnChair.begin();
+    PatientControl* patient = it->Get();
     patient->GetOffChair();
-    SetPatientToReceptionDesk(patient, desk);
+    SetPatientToReceptionDesk(patient, ReceptionDeskCheck());
     patient->ReturnFreeChair();
-    _patientsOnChair.erase(_patientsOnChair.begin());
+    _patientsOnChair.erase(it);
 }
 
 void PatientManager::DispatchNurse() {
@@ -124,7 +133,8 @@ void PatientManager::StartSummoningPatient() {
 
 void PatientManager::EnableSurgery() {
     _isSurgeryEnabled = true;
-    engine::Prefs::SetInt(Key("FirstSurgeryPatientSpawned"), 0);
+    // Enabling again (a scene action that runs at every load) does not bring a second first patient.
+    if (!engine::Prefs::HasKey(Key("FirstSurgeryPatientSpawned"))) engine::Prefs::SetInt(Key("FirstSurgeryPatientSpawned"), 0);
 }
 
 void PatientManager::IncreasePatient() {
@@ -229,14 +239,9 @@ int PatientManager::GetRandomBasicIllnessIndex() const {
     return n > 0 ? engine::Random::Range(0, n) : -1;
 }
 
-PatientControl* PatientManager::SummonPatient(engine::Transform& spawnPoint, bool isFirstPatient) {
-    const int index = GetRandomBasicIllnessIndex();
+PatientControl* PatientManager::Summon(const std::shared_ptr<Illness>& illness, engine::Transform& spawnPoint) {
     auto* pool = PoolManager::Instance();
-    if (index < 0 || !pool) {
-        engine::Log::Error("PatientManager: no ward illness or no pool manager; no patient spawned");
-        return nullptr;
-    }
-    auto illness = IllnessManager::Basic()[static_cast<std::size_t>(index)];
+    if (!pool) return nullptr;
     engine::Object* obj = pool->GetObject(illness->PoolID());
     if (!obj) return nullptr;
     auto* patient = obj->GetComponent<PatientControl>();
@@ -247,6 +252,48 @@ PatientControl* PatientManager::SummonPatient(engine::Transform& spawnPoint, boo
     }
     obj->transform().SetPositionAndRotation(spawnPoint.position(), spawnPoint.rotation());
     patient->InitPatient(illness);
+    return patient;
+}
+
+PatientControl* PatientManager::SummonSurgeryPatient(engine::Transform& spawnPoint) {
+    const auto& list = IllnessManager::Surgery();
+    if (list.empty()) {
+        engine::Log::Error("PatientManager: surgery is enabled but this hospital has no surgery illness");
+        return nullptr;
+    }
+    PatientControl* patient = Summon(list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))], spawnPoint);
+    if (!patient) return nullptr;
+    IncreasePatient();
+    ++_totalPatientSurgeryNum;
+    return patient;
+}
+
+PatientControl* PatientManager::SummonFirstSurgeryPatient() {
+    engine::Transform* at = _spawnPoints.empty() ? nullptr : _spawnPoints.front().Get();
+    PatientControl* patient = at ? SummonSurgeryPatient(*at) : nullptr;
+    if (patient)
+        if (auto* cameras = CameraManager::Instance())
+            cameras->TriggerFirstSpawnDelayCam(&patient->transform(), 0.f, 1.5f, [] {
+                if (auto* er = ERManager::Instance()) er->UnlockAfterFirstAmbulance();
+            });
+    engine::Prefs::SetInt(Key("FirstSurgeryPatientSpawned"), 1);
+    return patient;
+}
+
+PatientControl* PatientManager::SpawnOne(engine::Transform& at) {
+    auto* er = ERManager::Instance();
+    if (_isSurgeryEnabled && _totalPatientSurgeryNum < (er ? er->ERbedCount() : 0)) return SummonSurgeryPatient(at);
+    return SummonPatient(at, false);
+}
+
+PatientControl* PatientManager::SummonPatient(engine::Transform& spawnPoint, bool isFirstPatient) {
+    const int index = GetRandomBasicIllnessIndex();
+    if (index < 0 || !PoolManager::Instance()) {
+        engine::Log::Error("PatientManager: no ward illness or no pool manager; no patient spawned");
+        return nullptr;
+    }
+    PatientControl* patient = Summon(IllnessManager::Basic()[static_cast<std::size_t>(index)], spawnPoint);
+    if (!patient) return nullptr;
     if (isFirstPatient) {
         patient->SetIsFirstPatient(true);
         SetPatientToReceptionDesk(patient, _reception1.Get());
@@ -292,12 +339,22 @@ engine::Routine PatientManager::PatientCounter() {
         co_await engine::Seconds(interval);
         co_await engine::Until([this] { return FreeChairCheck(); });
         ReceptionDesk* desk = ReceptionDeskCheck();
+        if (_isSurgeryEnabled && engine::Prefs::GetInt(Key("FirstSurgeryPatientSpawned"), 0) != 1) {
+            if (PatientControl* first = SummonFirstSurgeryPatient()) {
+                BedER* bed = ERManager::Instance() ? ERManager::Instance()->GetFreeERBed() : nullptr;
+                if (bed) {
+                    first->SetBed(bed);
+                    first->SetTarget(bed->PatientStart() ? bed->PatientStart() : &bed->transform());
+                }
+            }
+            continue;
+        }
         engine::Transform* at = GetSpawnPoint();
         if (!at) {
             engine::Log::Error("PatientManager: no spawn points; the spawn loop stops");
             co_return;
         }
-        SendToChairOrDesk(SummonPatient(*at, false), desk);
+        SendToChairOrDesk(SpawnOne(*at), desk);
     }
 }
 
@@ -310,7 +367,8 @@ engine::Routine PatientManager::SummonPatientsOnLevelChanged() {
         // A patient who would need a chair when none is free is not brought in.
         if (!_spawnPointsOnLevelChanged.empty() && !(needsChair && !FreeChairCheck())) {
             auto& point = _spawnPointsOnLevelChanged[static_cast<std::size_t>(count) % _spawnPointsOnLevelChanged.size()];
-            if (point) SendToChairOrDesk(SummonPatient(*point, false), desk);
+            if (point)
+                SendToChairOrDesk(_isSurgeryEnabled && count % 3 == 0 ? SummonSurgeryPatient(*point) : SummonPatient(*point, false), desk);
         }
         --count;
     }

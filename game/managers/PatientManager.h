@@ -6,6 +6,7 @@
 //
 // A bed or a chair is never listed free twice. The desk choice never returns an inactive desk. The
 // patients present are counted under the hospital prefix + "TotalPatientNumber".
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 namespace hospital {
 
 class Bed;
+class Illness;
 class BedMultiple;
 class Chair;
 class NurseAIControl;
@@ -67,6 +69,10 @@ public:
 
     PatientControl* SummonPatient(engine::Transform& spawnPoint, bool isFirstPatient);
     PatientControl* SummonFirstPatient();
+    PatientControl* SummonSurgeryPatient(engine::Transform& spawnPoint);
+    PatientControl* SummonFirstSurgeryPatient();
+    bool IsSurgeryEnabled() const { return _isSurgeryEnabled; }
+    int TotalPatientSurgeryNum() const { return _totalPatientSurgeryNum; }
     engine::Transform* GetSpawnPoint() const;
     int GetRandomBasicIllnessIndex() const;
 
@@ -82,6 +88,8 @@ private:
     engine::Routine PatientCounter();
     engine::Routine SummonPatientsOnLevelChanged();
     void SendToChairOrDesk(PatientControl* patient, ReceptionDesk* desk);
+    PatientControl* SpawnOne(engine::Transform& at);
+    PatientControl* Summon(const std::shared_ptr<Illness>& illness, engine::Transform& spawnPoint);
     void NextInChairQueue();
     void DispatchNurse();
 

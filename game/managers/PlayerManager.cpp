@@ -9,12 +9,17 @@
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "game/camera/CameraManager.h"
+#include "game/emergency/AttachBed.h"
+#include "game/emergency/ERManager.h"
+#include "game/emergency/PatientER.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/LevelManager.h"
 #include "game/managers/PoolManager.h"
 #include "game/managers/SettingsManager.h"
 #include "game/managers/StatController.h"
 #include "game/player/PlayerControl.h"
 #include "game/utilities/CustomLerp.h"
+#include "game/zones/Bed.h"
 #include "sdk/foundation/settings/BuildSetting.h"
 
 namespace hospital {
@@ -325,6 +330,63 @@ engine::Routine PlayerManager::SlideBedIntoPlace(engine::Ref<engine::Object> bed
     if (!bed) co_return;
     t.SetLocalPosition(glm::vec3(0.f));
     t.SetLocalRotation(identity);
+}
+
+void PlayerManager::ReturnBed() {
+    if (auto* bed = _attachBed.Get())
+        if (auto* attach = bed->GetComponent<hospital::AttachBed>()) attach->TriggerBedReturn();
+    RemoveAttach();
+}
+
+void PlayerManager::TriggerAlignPlayerToDeliverZone(engine::Object& zone, bool isFirstPatient) {
+    StartRoutine(AlignPlayerToDeliverZone(engine::Ref<engine::Object>(&zone), isFirstPatient));
+}
+
+engine::Routine PlayerManager::AlignPlayerToDeliverZone(engine::Ref<engine::Object> zone, bool isFirstPatient) {
+    constexpr float kDuration = 0.25f;
+    engine::Transform* player = PlayerTransform();
+    if (!player || !zone) {
+        GiveBackControl();
+        co_return;
+    }
+    const glm::vec3 start = player->position();
+    const glm::quat startRotation = player->rotation();
+    float elapsed = 0.f;
+    while (elapsed < kDuration) {
+        if (!zone) break;
+        const float u = std::clamp(elapsed / kDuration, 0.f, 1.f);
+        player->SetPosition(start + (zone->transform().position() - start) * u);
+        player->SetRotation(CustomLerp::Nlerp(startRotation, zone->transform().rotation(), u));
+        elapsed += engine::Time::deltaTime();
+        co_await engine::NextFrame();
+    }
+    if (!zone) {
+        GiveBackControl();
+        co_return;
+    }
+    player->SetPositionAndRotation(zone->transform().position(), zone->transform().rotation());
+    Bed* ward = zone->GetComponentInParent<Bed>();
+    auto* patient = dynamic_cast<PatientER*>(_patientOnAttachBed.Get());
+    const bool unlockAfter = isFirstPatient && !(LevelManager::Instance() && LevelManager::Instance()->LevelIndex() == 2);
+    auto done = [this, unlockAfter] {
+        if (unlockAfter) StartRoutine(UnlockAfterFirstAmbulanceLater());
+        else GiveBackControl(0.5f);
+        ReturnBed();
+    };
+    if (!ward || !patient || !ward->PatientStart()) {
+        engine::Log::Warning("PlayerManager: the delivery zone '" + zone->name() + "' has no ward bed or no patient to roll over");
+        done();
+        co_return;
+    }
+    _patientOnAttachBed.Reset();
+    patient->SetBed(ward);
+    patient->TransferBed(*ward->PatientStart(), done);
+}
+
+engine::Routine PlayerManager::UnlockAfterFirstAmbulanceLater() {
+    co_await engine::Seconds(0.5f);
+    if (auto* er = ERManager::Instance()) er->UnlockAfterFirstAmbulance();
+    else GiveBackControl();
 }
 
 void PlayerManager::RemoveAttach() {

@@ -18,9 +18,12 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Prefs.h"
 #include "game/common/Singleton.h"
+#include "game/patients/PatientControl.h"
 #include "game/player/PlayerControl.h"
 
 namespace hospital {
+
+class PatientControl;
 
 class PlayerManager : public Singleton<PlayerManager> {
     ENGINE_TYPE(PlayerManager, Singleton<PlayerManager>, "hospital.PlayerManager")
@@ -82,6 +85,13 @@ public:
     bool HasAttachBed() const { return _hasAttachBed; }
     void GetAttach(engine::Object& bed);
     void RemoveAttach();
+    void SetPatientOnAttachment(PatientControl* patient) { _patientOnAttachBed.Reset(patient); }
+    PatientControl* PatientOnAttachBed() const { return _patientOnAttachBed.Get(); }
+    // Control was taken away before: moves the doctor onto a ward bed's delivery zone and rolls the
+    // attached patient onto that bed; then the wheeled bed goes home and control comes back.
+    void TriggerAlignPlayerToDeliverZone(engine::Object& zone, bool isFirstPatient);
+    // The attached wheeled bed rolls back to its frame.
+    void ReturnBed();
 
     // ---- Fields other components write ----
     bool IsInBedZone = false;
@@ -103,6 +113,8 @@ private:
                                     std::function<void()> callback);
     engine::Routine BottomItemToTarget(engine::Ref<engine::Object> item, engine::Ref<engine::Transform> target);
     engine::Routine SlideBedIntoPlace(engine::Ref<engine::Object> bed);
+    engine::Routine AlignPlayerToDeliverZone(engine::Ref<engine::Object> zone, bool isFirstPatient);
+    engine::Routine UnlockAfterFirstAmbulanceLater();
     void MoveCursor(float dy);
     void SaveMoney();
     void ApplyRemoteSpeeds();
@@ -112,6 +124,7 @@ private:
     engine::Ref<engine::Object> _controlDetection;
     engine::Ref<engine::Object> _attachBed;
     bool _hasAttachBed = false;
+    engine::Ref<PatientControl> _patientOnAttachBed;
     std::vector<engine::Ref<engine::Object>> _stackList;
     int _maxCount = 3;       // [Limit: >= 0] items
     int _stackIndex = 0;

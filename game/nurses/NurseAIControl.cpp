@@ -105,19 +105,23 @@ void NurseAIControl::StopMove() {
 }
 
 engine::Routine NurseAIControl::TurnToBed() {
+    co_await TurnToBed([this] { StartTreating(); });
+}
+
+engine::Routine NurseAIControl::TurnToBed(std::function<void()> then) {
     if (!_bed) co_return;
     glm::vec3 to = _bed->transform().position() - transform().position();
     to.y = 0.f;
     const glm::quat end = glm::dot(to, to) > 1e-10f ? glm::quatLookAtLH(glm::normalize(to), glm::vec3(0, 1, 0))
                                                     : transform().rotation();
-    co_await Turn(end, 0.25f, true);
+    co_await Turn(end, 0.25f, std::move(then));
 }
 
 engine::Routine NurseAIControl::TurnOutwards() {
-    co_await Turn(glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0)), 1.f, false);
+    co_await Turn(glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0)), 1.f, {});
 }
 
-engine::Routine NurseAIControl::Turn(glm::quat end, float duration, bool treatAfter) {
+engine::Routine NurseAIControl::Turn(glm::quat end, float duration, std::function<void()> then) {
     auto* agent = _agent.Get();
     if (agent) agent->SetUpdateRotation(false);
     const glm::quat start = transform().rotation();
@@ -129,7 +133,7 @@ engine::Routine NurseAIControl::Turn(glm::quat end, float duration, bool treatAf
     }
     transform().SetRotation(end);
     if (auto* a = _agent.Get()) a->SetUpdateRotation(true);
-    if (treatAfter) StartTreating();
+    if (then) then();
 }
 
 void NurseAIControl::StartTreating() {

@@ -6,6 +6,7 @@
 // Her position follows the agent's next position by critically damped smoothing (0.1 s) in each
 // physics step; her walking speed is re-read every frame from the nurses' speed and the staff
 // upgrade. A nurse whose bed loses its patient before she treats is free again at once.
+#include <functional>
 #include <memory>
 
 #include <glm/vec3.hpp>
@@ -70,10 +71,11 @@ protected:
     bool _isTreatmentAnimPlaying = false;
     engine::Ref<engine::ParticleSystem> _sleepingVFX;
 
-private:
+    // Turns over 0.25 s to face the bed (flat), then runs `then`.
+    engine::Routine TurnToBed(std::function<void()> then);
     engine::Routine TurnToBed();
     engine::Routine TurnOutwards();
-    engine::Routine Turn(glm::quat end, float duration, bool treatAfter);
+    engine::Routine Turn(glm::quat end, float duration, std::function<void()> then);
 };
 
 }  // namespace hospital

@@ -1,5 +1,6 @@
 #include "game/patients/PatientAnimControl.h"
 
+#include "game/emergency/PatientER.h"
 #include "game/patients/PatientControl.h"
 
 namespace hospital {
@@ -13,7 +14,10 @@ void PatientAnimControl::Reflect(engine::TypeBuilder<PatientAnimControl>& t) {
         .Method("BackToNormal", &PatientAnimControl::BackToNormal)
         .Method("HideSchizoObjects", &PatientAnimControl::HideSchizoObjects)
         .Method("HideBedSchizoObjects", &PatientAnimControl::HideBedSchizoObjects)
-        .Method("SplatBlood", &PatientAnimControl::SplatBlood);
+        .Method("SplatBlood", &PatientAnimControl::SplatBlood)
+        .Method("FinishRollOnBed", &PatientAnimControl::FinishRollOnBed)
+        .Method("FinishDying", &PatientAnimControl::FinishDying)
+        .Method("TurnToDead", &PatientAnimControl::TurnToDead);
 }
 
 void PatientAnimControl::FinishGetOnBed() {
@@ -36,6 +40,16 @@ void PatientAnimControl::HideSchizoObjects() {
 }
 void PatientAnimControl::HideBedSchizoObjects() {
     if (auto* p = _patientControl.Get()) p->HideBedSchizoObjects();
+}
+
+void PatientAnimControl::FinishRollOnBed() {
+    if (auto* p = dynamic_cast<PatientER*>(_patientControl.Get())) p->FinishRollToBed();
+}
+void PatientAnimControl::FinishDying() {
+    if (auto* p = dynamic_cast<PatientER*>(_patientControl.Get())) p->FinishDying();
+}
+void PatientAnimControl::TurnToDead() {
+    if (auto* p = dynamic_cast<PatientER*>(_patientControl.Get())) p->TurnToDead();
 }
 
 }  // namespace hospital

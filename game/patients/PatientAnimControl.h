@@ -21,6 +21,9 @@ public:
     void HideSchizoObjects();
     void HideBedSchizoObjects();
     void SplatBlood() {}
+    void FinishRollOnBed();
+    void FinishDying();
+    void TurnToDead();
 
 private:
     engine::Ref<PatientControl> _patientControl;

@@ -11,15 +11,19 @@
 #include "engine/core/Time.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/tween/Tweening.h"
+#include "game/data/IllnessManager.h"
+#include "game/emergency/BedER.h"
+#include "game/emergency/ERManager.h"
 #include "game/hud/UIManager.h"
 #include "game/managers/MoneyManager.h"
 #include "game/managers/PatientManager.h"
-#include "game/data/IllnessManager.h"
 #include "game/managers/PoolManager.h"
+#include "game/pharmacy/PharmacyManager.h"
 #include "game/utilities/CustomLerp.h"
 #include "game/zones/Bed.h"
 #include "game/zones/BedMultiple.h"
 #include "game/zones/Chair.h"
+#include "game/zones/MoneyStack.h"
 #include "game/zones/ReceptionDesk.h"
 
 namespace hospital {
@@ -186,7 +190,7 @@ void PatientControl::StopMove() {
     } else if (TargetLayerIs("BedMultiple")) {
         GetOnBedMultiple();
     } else if (TargetLayerIs("PharmacyQueue")) {
-        // The pharmacy queue belongs to a floor this hospital does not have yet.
+        if (auto* pharmacy = PharmacyManager::Instance()) pharmacy->AddToPharmacyQueue(this);
     } else if (TargetLayerIs("DoorOut")) {
         DisablePatient();
     } else if (TargetLayerIs("Chair")) {
@@ -255,13 +259,35 @@ void PatientControl::FinishGetOutOfBed() {
     Bed* bed = _bed.Get();
     if (bed) {
         bed->SetCurrentPatient(nullptr);
-        if (auto* pm = PatientManager::Instance()) pm->AddFreeBed(bed);
+        // An emergency-room bed goes back to the emergency manager, never to the ward list.
+        if (auto* bedER = bed->object().GetComponent<BedER>()) {
+            if (auto* er = ERManager::Instance()) er->AddFreeERBed(bedER, false);
+        } else if (auto* pm = PatientManager::Instance()) {
+            pm->AddFreeBed(bed);
+        }
     }
     AfterGettingOutOfBed();
 }
 
 void PatientControl::AfterGettingOutOfBed() {
-    // Without a pharmacy on this floor every healed patient leaves through the exit door.
+    auto* pharmacy = PharmacyManager::Instance();
+    const bool shop = pharmacy && pharmacy->UnlockedPharmacy() && !pharmacy->PharmacyQueueFullCheck() &&
+                      engine::Random::Range(0, 10) <= 6;
+    if (shop) {
+        pharmacy->AddToReserveQueue(this);
+        pharmacy->MovePatientToQueue(this);
+    } else if (auto* pm = PatientManager::Instance()) {
+        SetTarget(pm->DoorOut());
+    }
+}
+
+void PatientControl::BuyDrugs() {
+    auto* pharmacy = PharmacyManager::Instance();
+    if (auto* stack = pharmacy ? pharmacy->PharmacyMoneyStack() : nullptr)
+        stack->ProduceMoney(MoneyManager::Instance() ? MoneyManager::Instance()->PharmacyMoney() : 0, transform());
+    const bool pregnant = _illness && _illness->Name() == IllnessName::Pregnant;
+    if (!pregnant && _anim) _anim->SetBool("hasDrug", true);
+    if (_medBag) _medBag->SetActive(true);
     if (auto* pm = PatientManager::Instance()) SetTarget(pm->DoorOut());
 }
 

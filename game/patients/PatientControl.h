@@ -61,6 +61,8 @@ public:
     void ReInit();
     void HideSchizoObjects();
     void HideBedSchizoObjects();
+    // Served at the pharmacy counter: pays through the pharmacy's stack and walks out.
+    void BuyDrugs();
 
     const std::shared_ptr<Illness>& PatientIllness() const { return _illness; }
     int Money() const { return _money; }

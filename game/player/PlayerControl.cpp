@@ -11,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/LayerMask.h"
+#include "game/data/IllnessManager.h"
+#include "game/emergency/BedER.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/PlayerManager.h"
 #include "game/managers/UpgradeManager.h"
@@ -210,8 +212,8 @@ void PlayerControl::OnTriggerStay(engine::Collider& other) {
     }
     _isTreatingPatient = true;
     _bedTransform.Reset(&bed->transform());
-    // An emergency bed holding a corpse is treated as the dead illness once that room exists.
-    _illnessToTreat = patient->PatientIllness();
+    auto* bedER = dynamic_cast<BedER*>(bed);
+    _illnessToTreat = bedER && bedER->HasCorpse() ? IllnessManager::Dead() : patient->PatientIllness();
     SetTreatmentSpeed();
 }
 

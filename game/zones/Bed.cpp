@@ -4,6 +4,7 @@
 
 #include "engine/io/Prefs.h"
 #include "game/common/Tweens.h"
+#include "game/emergency/BedDeliverZone.h"
 #include "game/managers/LevelManager.h"
 #include "game/managers/PatientManager.h"
 #include "game/nurses/NurseAIControl.h"
@@ -19,6 +20,7 @@ void Bed::Reflect(engine::TypeBuilder<Bed>& t) {
         .Field("_patientStart", &Bed::_patientStart)
         .Field("_nurseAIPos", &Bed::_nurseAIPos)
         .Field("_bedZone", &Bed::_bedZone)
+        .Field("_bedDeliverZone", &Bed::_bedDeliverZone)
         .Field("_playerUnlockResetPos", &Bed::_playerUnlockResetPos)
         .Field("_listBedMeshesHandlers", &Bed::_listBedMeshesHandlers)
         .Field("_needle", &Bed::_needle)
@@ -75,5 +77,21 @@ void Bed::ClearCurrentNurse() {
 }
 
 void Bed::SetOptionalArrow(engine::Object* arrow) { _optionalArrow.Reset(arrow); }
+
+void Bed::TurnOnDeliverZone() {
+    if (auto* zone = _bedDeliverZone.Get()) {
+        zone->CanCreateArrow = true;
+        zone->EnableZone();
+    }
+}
+
+BedDeliverZone* Bed::ReturnDeliverZone() {
+    if (auto* zone = _bedDeliverZone.Get()) zone->CanCreateArrow = false;
+    return _bedDeliverZone.Get();
+}
+
+void Bed::TurnOffDeliverZone() {
+    if (auto* zone = _bedDeliverZone.Get()) zone->DisableZone();
+}
 
 }  // namespace hospital

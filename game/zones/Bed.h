@@ -12,6 +12,7 @@
 
 namespace hospital {
 
+class BedDeliverZone;
 class BedZone;
 class MoneyStack;
 class NurseAIControl;
@@ -33,6 +34,11 @@ public:
     void UpdateBedMeshes(int level, int option);
     void SetNurseAI(NurseAIControl* nurse);
     void SetOptionalArrow(engine::Object* arrow);
+    // Where a patient from the emergency room is delivered (none on a bed without one).
+    BedDeliverZone* DeliveryZone() const { return _bedDeliverZone.Get(); }
+    void TurnOnDeliverZone();
+    BedDeliverZone* ReturnDeliverZone();
+    void TurnOffDeliverZone();
 
     PatientControl* CurrentPatient() const { return _currentPatient.Get(); }
     engine::Transform* PatientStart() const { return _patientStart.Get(); }
@@ -60,6 +66,7 @@ protected:
     engine::Ref<NurseAIControl> _currentNurse;
     engine::Ref<NurseAIControl> _assignedNurse;
     engine::Ref<BedZone> _bedZone;
+    engine::Ref<BedDeliverZone> _bedDeliverZone;
     engine::Ref<engine::Object> _optionalArrow;
     engine::Ref<engine::Transform> _playerUnlockResetPos;
     std::vector<engine::Ref<UpgradeOptionHandler>> _listBedMeshesHandlers;

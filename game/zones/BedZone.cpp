@@ -124,7 +124,11 @@ void BedZone::FinishTreatment() {
 
 void BedZone::ForcePerformGaugeAction() {
     ResetGauge();
+    PatientControl* leaving = _bed ? _bed->CurrentPatient() : nullptr;
     FinishTreatment();
+    // The patient sent away lets go of the bed at once, so his getting up neither lists it free a
+    // second time nor clears the patient brought to it next.
+    if (leaving) leaving->SetBed(nullptr);
     if (auto* pm = PatientManager::Instance(); pm && _bed) pm->AddFreeBed(_bed.Get());
 }
 

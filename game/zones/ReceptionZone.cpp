@@ -4,6 +4,8 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/io/Prefs.h"
 #include "game/common/SFX.h"
+#include "game/emergency/BedER.h"
+#include "game/emergency/ERManager.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/LevelManager.h"
 #include "game/managers/PatientManager.h"
@@ -47,8 +49,7 @@ bool ReceptionZone::PlaceWaits() const {
     auto* desk = _receptionDesk.Get();
     auto* top = desk ? desk->TopPatient() : nullptr;
     if (!top) return false;
-    // Surgery patients wait for an emergency-room bed; this hospital's floor has none.
-    if (IsSurgery(top)) return false;
+    if (IsSurgery(top)) return ERManager::Instance() && ERManager::Instance()->ERBedCheck();
     auto* pm = PatientManager::Instance();
     return pm && (pm->BedCheck() || pm->IsBedMultipleAvailable());
 }
@@ -117,9 +118,10 @@ void ReceptionZone::PerformGaugeAction() {
     ResetGauge();
     auto* desk = _receptionDesk.Get();
     auto* pm = PatientManager::Instance();
-    if (!desk || !pm || !desk->TopPatient() || IsSurgery(desk->TopPatient())) return;
-    Bed* bed = pm->GetFreeBed();
-    if (!bed) bed = pm->GetBedMultiple();
+    if (!desk || !pm || !desk->TopPatient()) return;
+    Bed* bed = nullptr;
+    if (IsSurgery(desk->TopPatient())) bed = ERManager::Instance() ? ERManager::Instance()->GetFreeERBed() : nullptr;
+    else if (!(bed = pm->GetFreeBed())) bed = pm->GetBedMultiple();
     if (!bed) return;
     PatientControl* patient = desk->GetTopPatient();
     if (!patient) return;

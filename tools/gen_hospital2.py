@@ -1,0 +1,306 @@
+#!/usr/bin/env python3
+"""Builds content/scenes/Hospital2.json: the general hospital. The framework objects of
+tools/hospital1_base.json set for hospital 2, its ward (reception, chairs, six ward beds, the
+multi-patient bed, nurses to hire, the doctor, the HUD), its operating room of emergency-room beds
+for the surgery patients that come through the reception, the emergency room with its ambulance,
+and the pharmacy. Its preference keys carry the prefix 2.
+
+It shares the assets and templates of hospital 1 (gen_hospital1.py writes those of the ward; this
+script rewrites the emergency and pharmacy ones, which are the same).
+
+Run from the repository root: python3 tools/gen_hospital2.py
+"""
+import copy
+import json
+import os
+
+import hospital1_wing as wing
+from scenegen import ROOT, RES, objects, obj, comp, ref, asset, looks, write_json, save_scene
+
+# The ward patients of hospital 1's templates, and the jar patient of the plain template.
+PATIENT_POOLS = ["PatientStomachache", "PatientHeadache", "PatientLegPain"]
+
+# ---- The scene ---------------------------------------------------------------------------------
+with open(os.path.join(ROOT, "tools", "hospital1_base.json")) as f:
+    base = json.load(f)["objects"]
+for o in base:
+    o = copy.deepcopy(o)
+    if o["id"] == "level":
+        f = o["components"][0]["fields"]
+        f["_currentLevelData"] = asset("data/levels/Hospital2")
+        f["_mapLevelData"] = asset("data/levels/Hospital2")
+    if o["id"] == "pools":
+        o["components"][0]["fields"]["_levelPatientData"] = asset("data/patients/Hospital2Patients")
+    if o["id"] == "money":
+        o["components"][0]["fields"]["_moneyData"] = asset("data/money/Hospital2Money")
+    if o["id"] == "camera":
+        o["components"] = [comp("engine.Camera", fieldOfView=50), comp("engine.CameraBrain", defaultBlendTime=0.6)]
+    if o["id"] == "pools":
+        fields = o["components"][0]["fields"]
+        at = [e["Object"]["asset"] for e in fields["_poolsToCreate"]].index("templates/pool/Patient")
+        fields["_poolsToCreate"][at:at + 1] = [{"Object": asset("templates/pool/" + p), "Amount": 6}
+                                               for p in PATIENT_POOLS + ["Patient"]]
+    objects.append(o)
+
+# Managers the floor needs.
+obj("player", "PlayerManager", components=[comp("hospital.PlayerManager", _player=ref("doctor", "hospital.PlayerControl"),
+                                                PlayerMoveSpeed=4.0, BasePlayerTreatmentSpeedMultiplier=1.0,
+                                                NurseMoveSpeed=2.88, _maxCount=3, _testingStartMoney=0)])
+obj("settings", "SettingsManager", components=[comp("hospital.SettingsManager", _bgm=ref("music", "engine.AudioSource"),
+                                                    _sfx=[ref("sfxMoney", "engine.AudioSource"),
+                                                          ref("sfxTreatment", "engine.AudioSource"),
+                                                          ref("sfxUI", "engine.AudioSource"),
+                                                          ref("sfxOneShot", "engine.AudioSource")])])
+clip = lambda n: asset("sounds/" + n)
+obj("audio", "AudioManager", components=[comp("hospital.AudioManager",
+    _moneySFXPool=[clip("money_fly"), clip("money_fly_finish"), clip("money_check_in")],
+    _treatmentSFXPool=[clip("click")] * 16,
+    _UISFXPool=[clip("star"), clip("unlock"), clip("click")],
+    _oneshotSFXPool=[clip("treatment_finish"), clip("click"), clip("click"), clip("treatment_finish"), clip("star"),
+                     clip("unlock"), clip("unlock")],
+    _moneyAudioSource=ref("sfxMoney", "engine.AudioSource"), _uninterruptedAudioSource=ref("sfxOneShot", "engine.AudioSource"),
+    _treatmentAudioSource=ref("sfxTreatment", "engine.AudioSource"), _UIAudioSource=ref("sfxUI", "engine.AudioSource"))])
+for id, name in (("music", "Music"), ("sfxMoney", "MoneySource"), ("sfxTreatment", "TreatmentSource"),
+                 ("sfxUI", "UISource"), ("sfxOneShot", "OneShotSource")):
+    obj(id, name, parent="audio", components=[comp("engine.AudioSource", playOnAwake=False)])
+obj("audioListener", "AudioListener", parent="camera", components=[comp("engine.AudioListener")])
+
+# The floor: walkable area, looks and walls (solid, so the doctor stays inside).
+obj("world", "World")
+obj("floor", "Floor", parent="world", pos=(0, 0, 3), components=[
+    comp("engine.NavMeshSurface", walkableBoxes=[{"center": [0, -0.1, 0], "size": [22, 0.1, 20]}],
+         settings={"agentRadius": 0.3, "agentHeight": 1.8})] + looks("Plane", (22, 1, 20), "Floor", shadow=False))
+for i, (x, z, sx, sz) in enumerate(((0, 13.2, 22.4, 0.4), (0, -7.2, 22.4, 0.4), (-11.2, 3, 0.4, 20.4), (11.2, 3, 0.4, 20.4))):
+    obj("wall%d" % i, "Wall%d" % (i + 1), parent="world", pos=(x, 0, z), components=[
+        comp("engine.BoxCollider", size=[sx, 3, sz], center=[0, 1.5, 0])] + looks("Box", (sx, 3, sz), "Wall", offset=(0, 1.5, 0)))
+obj("door", "DoorOut", parent="world", pos=(0, 0, -6.4), layer="DoorOut", components=looks("Box", (2.2, 2.4, 0.2), "Door", offset=(0, 1.2, 0.5)))
+obj("spawn0", "SpawnLeft", parent="world", pos=(-1.0, 0, -6))
+obj("spawn1", "SpawnRight", parent="world", pos=(1.0, 0, -6))
+obj("spawnFirst", "SpawnFirst", parent="world", pos=(0, 0, -6))
+for i, (x, z) in enumerate(((-2, -5.5), (2, -5.5), (-2, -4.5), (2, -4.5))):
+    obj("reentry%d" % i, "ReentrySpawn%d" % (i + 1), parent="world", pos=(x, 0, z))
+
+
+def zone_volume(id, parent, size, tag="Untagged", marker="ZoneMarker"):
+    obj(id, "Volume", parent=parent, layer="Zone", tag=tag, components=[
+        comp("engine.BoxCollider", isTrigger=True, size=[size, 2, size], center=[0, 1, 0]),
+        comp("hospital.ZoneCollider")] + looks("Plane", (size, 1, size), marker, offset=(0, 0.02, 0), shadow=False))
+
+
+def gauge(zone, size):
+    """A gauge ring lying on the zone's floor: a world-space canvas with a radial fill over a faint
+    disc. Returns the fields that hand the two to the zone."""
+    canvas, fill = zone + "Gauge", zone + "GaugeFill"
+    obj(canvas, "GaugeCanvas", parent=zone, pos=(0, 0.04, 0), rot=(90, 0, 0), scale=(size / 100.0,) * 3, layer="UI",
+        components=[comp("engine.ui.RectTransform", sizeDelta=[100, 100]), comp("engine.ui.Canvas", renderMode="WorldSpace")])
+    obj(zone + "GaugeBack", "Back", parent=canvas, layer="UI", components=[
+        comp("engine.ui.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+        comp("engine.ui.Image", color=[1, 1, 1, 0.25])])
+    obj(fill, "Fill", parent=canvas, layer="UI", components=[
+        comp("engine.ui.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+        {"type": "engine.ui.Image", "enabled": True,
+         "fields": {"color": [0.3, 0.85, 0.4, 0.9], "type": "Filled", "fillMethod": "Radial360", "fillAmount": 0}}])
+    return {"_gaugeCanvas": ref(canvas, "engine.ui.Canvas"), "_gauge": ref(fill, "engine.ui.Image")}
+
+
+def money_stack(owner, stack_pos, zone_pos):
+    """A stack whose parent's parent is `owner`, and its money zone (both in the owner's space)."""
+    obj(owner + "StackRoot", "StackRoot", parent=owner, pos=stack_pos)
+    stack = owner + "Stack"
+    slots = [(stack + "Slot%d" % i, x, z) for i, (x, z) in enumerate(((-0.25, -0.15), (0.25, -0.15), (-0.25, 0.15), (0.25, 0.15)))]
+    obj(stack, "MoneyStack", parent=owner + "StackRoot", components=[comp("hospital.MoneyStack",
+        _stackParent=ref(stack, "engine.Transform"), _stackSlots=[ref(id, "engine.Transform") for id, _, _ in slots], _yOffset=0.13)])
+    for i, (id, x, z) in enumerate(slots):
+        obj(id, "Slot%d" % i, parent=stack, pos=(x, 0, z))
+    zone = owner + "MoneyZone"
+    obj(zone, "MoneyZone", parent=owner, pos=zone_pos, components=[comp("hospital.MoneyZone",
+        _zoneObject=ref(zone + "Vol"), _zoneCollider=ref(zone + "Vol", "hospital.ZoneCollider"),
+        _moneyStack=ref(stack, "hospital.MoneyStack"))])
+    zone_volume(zone + "Vol", zone, 1.2, marker="MoneyMarker")
+    return stack
+
+
+# Reception: the desk faces the entrance; the queue runs from it toward the door; the doctor
+# stands behind it.
+obj("reception", "Reception1", pos=(-5, 0, 0), components=[comp("hospital.ReceptionDesk",
+    _moneyStack=ref("receptionStack", "hospital.MoneyStack"),
+    _patientQueueSlots=[ref("queue%d" % i, "engine.Transform") for i in range(4)])] + looks("Box", (2.4, 1.0, 0.8), "Desk", offset=(0, 0.5, 0)))
+for i in range(4):
+    obj("queue%d" % i, "QueueSlot%d" % i, parent="reception", pos=(0, 0, -1.2 - 1.4 * i), layer="Reception",
+        components=looks("Plane", (0.6, 1, 0.6), "Slot", offset=(0, 0.01, 0), shadow=False))
+money_stack("reception", (1.8, 0, 0), (2.0, 0, 1.4))
+obj("receptionZone", "ReceptionZone", parent="reception", pos=(0, 0, 1.5), components=[comp("hospital.ReceptionZone",
+    GAUGE_MAX_TIME=1.2, _zoneObject=ref("receptionZoneVol"), _zoneCollider=ref("receptionZoneVol", "hospital.ZoneCollider"),
+    _receptionDesk=ref("reception", "hospital.ReceptionDesk"), _noMoreBedCanvas=ref("noMoreBed", "engine.ui.Canvas"),
+    _receptionAI=ref("receptionAI", "hospital.ReceptionAI"), **gauge("receptionZone", 1.4))])
+# The reception's own guidance arrow: shown by the unlock that opens the desk, taken down by the
+# first check-in.
+obj("receptionAI", "ReceptionAI", parent="reception", components=[comp("hospital.ReceptionAI",
+    _zoneTransform=ref("receptionZone", "engine.Transform"))])
+zone_volume("receptionZoneVol", "receptionZone", 1.8)
+obj("noMoreBed", "NoMoreBedSign", parent="receptionZone", pos=(0, 2.5, 0), components=[
+    comp("engine.ui.RectTransform"), comp("engine.ui.Canvas", sortingOrder=1)])
+
+# Waiting chairs along the west wall.
+for i in range(6):
+    obj("chair%d" % i, "Chair%d" % (i + 1), pos=(-9.6, 0, -4.5 + 1.3 * i), rot=(0, 90, 0),
+        components=[comp("hospital.Chair", _patientSitPos=ref("chair%dSit" % i, "engine.Transform"))]
+        + looks("Box", (0.7, 0.5, 0.7), "Chair", offset=(0, 0.25, 0)))
+    obj("chair%dSit" % i, "SitPos", parent="chair%d" % i, pos=(0, 0, 0.8), layer="Chair")
+
+# Ward beds along the north wall; their zones in front, money zones beside.
+beds = []
+for i in range(5):
+    bed = "bed%d" % i
+    beds.append(bed)
+    x = -8.2 + 3.2 * i
+    obj(bed, "Bed%d" % (i + 1), pos=(x, 0, 10.5), components=[comp("hospital.Bed",
+        _moneyStack=ref(bed + "Stack", "hospital.MoneyStack"), _patientStart=ref(bed + "Start", "engine.Transform"),
+        _nurseAIPos=ref(bed + "Nurse", "engine.Transform"), _bedZone=ref(bed + "Zone", "hospital.BedZone"),
+        _paymentMultiplier=1.0)] + looks("Box", (1.1, 0.6, 2.1), "Bed", offset=(0, 0.3, 0)))
+    obj(bed + "Start", "PatientStart", parent=bed, pos=(0, 0, 0), layer="Bed")
+    obj(bed + "Nurse", "NurseAIPos", parent=bed, pos=(-1.0, 0, -0.6), layer="Bed")
+    obj(bed + "Zone", "BedZone", parent=bed, pos=(0.2, 0, -2.0), components=[comp("hospital.BedZone",
+        GAUGE_MAX_TIME=3.0, _zoneObject=ref(bed + "ZoneVol"), _zoneCollider=ref(bed + "ZoneVol", "hospital.ZoneCollider"),
+        _bed=ref(bed, "hospital.Bed"), **gauge(bed + "Zone", 1.1))])
+    zone_volume(bed + "ZoneVol", bed + "Zone", 1.4, tag="BedZone")
+    money_stack(bed, (1.1, 0, -0.4), (1.35, 0, -2.0))
+
+# The multi-patient bed on the east side: a group of three at a time.
+obj("bedGroup", "BedMultiple1", pos=(8.5, 0, 3), components=[comp("hospital.BedMultiple",
+    _moneyStack=ref("bedGroupStack", "hospital.MoneyStack"), _patientStart=ref("bedGroupStart", "engine.Transform"),
+    _nurseAIPos=ref("bedGroupNurse", "engine.Transform"), _bedZone=ref("bedGroupZone", "hospital.BedZone"),
+    _bedMultipleZone=ref("bedGroupZone", "hospital.BedMultipleZone"), _maxPatientCount=3, _patientStartArea=0.8,
+    _patientCountMultiplier=2.5)] + looks("Box", (2.2, 0.5, 3.0), "Bed", offset=(0, 0.25, 0)))
+obj("bedGroupStart", "PatientStart", parent="bedGroup", pos=(0, 0, 0), layer="BedMultiple")
+obj("bedGroupNurse", "NurseAIPos", parent="bedGroup", pos=(-1.8, 0, 1.2), layer="Bed")
+obj("bedGroupZone", "BedZone", parent="bedGroup", pos=(-2.2, 0, 0), components=[comp("hospital.BedMultipleZone",
+    GAUGE_MAX_TIME=4.0, _zoneObject=ref("bedGroupZoneVol"), _zoneCollider=ref("bedGroupZoneVol", "hospital.ZoneCollider"),
+    _bed=ref("bedGroup", "hospital.Bed"), _bedMultiple=ref("bedGroup", "hospital.BedMultiple"), **gauge("bedGroupZone", 1.1))])
+zone_volume("bedGroupZoneVol", "bedGroupZone", 1.4, tag="BedZone")
+money_stack("bedGroup", (0, 0, -2.2), (-0.2, 0, -3.5))
+
+# Nurses to hire: inactive until the doctor's office brings them in.
+NURSES = 4
+obj("office", "DoctorOffice", pos=(9, 0, 11), components=[comp("hospital.DoctorOffice",
+    spawnStaffPos=[ref("nurseSpawn%d" % i, "engine.Transform") for i in range(NURSES)],
+    listNurses=[ref("nurse%d" % i) for i in range(NURSES)], curLvStaffAmount=asset("data/upgrades/StaffAmountLevel"),
+    staffAmountData=asset("data/upgrades/StaffAmountTable"))])
+for i in range(NURSES):
+    obj("nurseSpawn%d" % i, "NurseSpawn%d" % (i + 1), parent="office", pos=(-1.0 * i, 0, 0), layer="NurseStartPos")
+    nurse = "nurse%d" % i
+    obj(nurse, "Nurse%d" % (i + 1), pos=(9 - i, 0, 11), layer="Actor", active=False, components=[
+        comp("engine.NavMeshAgent", speed=2.88, acceleration=12, angularSpeed=720, radius=0.3, height=1.7),
+        comp("engine.Animator", controller=asset("anim/Nurse")),
+        comp("hospital.NurseAIAnimControl"),
+        comp("hospital.NurseAIControl", _agent=ref(nurse, "engine.NavMeshAgent"), _anim=ref(nurse, "engine.Animator"),
+             _nurseAIAnimControl=ref(nurse, "hospital.NurseAIAnimControl"), _treatmentSpeed=0.8)]
+        + looks("Capsule", (0.5, 1.6, 0.5), "Nurse", offset=(0, 0.8, 0)))
+
+# The doctor, steered by the joystick.
+obj("doctor", "Doctor", pos=(-1.5, 0, 3.5), layer="Doctor", tag="Player", components=[
+    comp("engine.Rigidbody", isKinematic=False, constraints="FreezeRotation"),
+    comp("engine.CapsuleCollider", radius=0.35, height=1.8, center=[0, 0.9, 0]),
+    comp("engine.Animator", controller=asset("anim/Doctor")),
+    comp("hospital.PlayerAnimControl"),
+    comp("hospital.PlayerControl", _joystick=ref("joystick", "engine.Joystick"),
+         _stackSlot=ref("doctorStack", "engine.Transform"), _stackSlotCursor=ref("doctorStackCursor", "engine.Transform"),
+         _attachSlot=ref("doctorAttach", "engine.Transform"))] + looks("Capsule", (0.6, 1.8, 0.6), "Doctor", offset=(0, 0.9, 0)))
+obj("doctorStack", "StackSlot", parent="doctor", pos=(0, 1.0, -0.45))
+obj("doctorStackCursor", "Cursor", parent="doctorStack")
+obj("doctorAttach", "AttachSlot", parent="doctor", pos=(0, 0, 1.2))
+
+write_json("anim/FloorOpening2", {"type": "engine.AnimatorController", "fields": {
+    "parameters": [], "layers": [{"name": "Base", "defaultState": "Opening", "states": [
+        wing.state("Opening", 1.0, events=[(1.0, "StartSummoningPatient"), (1.0, "EnableSurgery")], to="Open"),
+        wing.state("Open", 1, loop=True)], "anyStateTransitions": []}]}})
+# The patient flow: the opening cue starts the patients a second after the hospital loads.
+obj("patients", "PatientManager", components=[
+    comp("engine.Animator", controller=asset("anim/FloorOpening2")),
+    comp("hospital.PatientManager", _spawnPoints=[ref("spawn0", "engine.Transform"), ref("spawn1", "engine.Transform")],
+         _firstSpawnPoint=ref("spawnFirst", "engine.Transform"), _doorOut=ref("door", "engine.Transform"),
+         _reception1=ref("reception", "hospital.ReceptionDesk"), _bedMultiple=ref("bedGroup", "hospital.BedMultiple"),
+         _spawnPointsOnLevelChanged=[ref("reentry%d" % i, "engine.Transform") for i in range(4)])])
+
+# The camera rig: the main camera follows the doctor; free and tour cameras carry the shots.
+def vcam(id, name, priority, follow=None):
+    fields = {"priority": priority, "fieldOfView": 50,
+              "followBody": {"followOffset": [0, 0, 0], "cameraDistance": 15.5}}
+    if follow:
+        fields["follow"] = ref(follow, "engine.Transform")
+    obj(id, name, parent="cameras", pos=(0, 12, -10), rot=(50, 0, 0), components=[comp("engine.VirtualCamera", **fields)])
+
+
+obj("cameras", "CameraManager", components=[comp("hospital.CameraManager", _cam=ref("camera", "engine.Camera"),
+    _mainCam=ref("cmMain", "engine.VirtualCamera"),
+    _openGameCams=[ref("cmTour%d" % i, "engine.VirtualCamera") for i in range(2)],
+    _firstNurseCam=ref("cmNurse", "engine.VirtualCamera"),
+    _freeCams=[ref("cmFree%d" % i, "engine.VirtualCamera") for i in range(3)])])
+vcam("cmMain", "CM Main", 10, follow="doctor")
+for i in range(2):
+    vcam("cmTour%d" % i, "CM Tour%d" % i, 1)
+for i in range(3):
+    vcam("cmFree%d" % i, "CM Free%d" % i, 1)
+vcam("cmNurse", "CM FirstNurse", 1, follow="office")
+obj("arrows", "ArrowManager", components=[comp("hospital.ArrowManager")])
+
+# HUD: the joystick over the whole screen and the event system that feeds it.
+obj("events", "EventSystem", components=[comp("engine.ui.EventSystem")])
+obj("joystick", "Joystick", parent="canvas", layer="UI", components=[
+    comp("engine.ui.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+    comp("engine.ui.Image", color=[1, 1, 1, 0]),
+    comp("engine.Joystick", joystickType="Floating", handleRange=1.0, deadZone=0.0,
+         background=ref("joystickBg", "engine.ui.RectTransform"), handle=ref("joystickHandle", "engine.ui.RectTransform"))])
+obj("joystickBg", "Background", parent="joystick", layer="UI", components=[
+    comp("engine.ui.RectTransform", anchorMin=[0.5, 0.2], anchorMax=[0.5, 0.2], sizeDelta=[260, 260]),
+    comp("engine.ui.Image", color=[1, 1, 1, 0.35])])
+obj("joystickHandle", "Handle", parent="joystickBg", layer="UI", components=[
+    comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[110, 110]),
+    comp("engine.ui.Image", color=[1, 1, 1, 0.8])])
+
+# Settings: a button on the HUD opens the panel with the three switches and a close button.
+obj("settingsButton", "SettingsButton", parent="canvas", layer="UI", components=[
+    comp("engine.ui.RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], sizeDelta=[120, 120], anchoredPosition=[-90, -90]),
+    comp("engine.ui.Image", color=[1, 1, 1, 0.9]),
+    comp("engine.ui.Button", onClick=[{"target": ref("settingsPanel"), "method": "SetActive", "arg": True}]),
+    comp("hospital.ButtonAnimation")])
+obj("settingsPanel", "SettingsPanel", parent="canvas", layer="UI", active=False, components=[
+    comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[800, 900]),
+    comp("engine.ui.Image", color=[0.15, 0.2, 0.3, 0.95]),
+    comp("hospital.SettingsPanelControl")])
+for i, (kind, label) in enumerate(((0, "Music"), (1, "Sound"), (2, "Haptic"))):
+    sw = "switch" + label
+    obj(sw, label + "Switch", parent="settingsPanel", layer="UI", components=[
+        comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[240, 100],
+             anchoredPosition=[120, 250 - 200 * i]),
+        comp("engine.ui.Image", color=[0.3, 0.8, 0.4, 1]),
+        comp("engine.ui.Button", onClick=[{"target": ref(sw, "hospital.SettingsToggle"), "method": "ToggleButton"}]),
+        comp("hospital.SettingsToggle", _toggleType=kind, _bar=ref(sw, "engine.ui.Image"),
+             _circle=ref(sw + "Knob", "engine.ui.RectTransform"), _onColor=[0.3, 0.8, 0.4, 1], _offColor=[0.6, 0.6, 0.6, 1],
+             _onText=ref(sw + "On"), _offText=ref(sw + "Off"))])
+    obj(sw + "Knob", "Knob", parent=sw, layer="UI", components=[
+        comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[90, 90], anchoredPosition=[60, 0]),
+        comp("engine.ui.Image", color=[1, 1, 1, 1])])
+    for state, shown in (("On", True), ("Off", False)):
+        obj(sw + state, state, parent=sw, layer="UI", active=shown, components=[
+            comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[120, 60]),
+            comp("engine.ui.Text", text=state.upper(), fontSize=36)])
+    obj(sw + "Label", label, parent="settingsPanel", layer="UI", components=[
+        comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[300, 80],
+             anchoredPosition=[-180, 250 - 200 * i]),
+        comp("engine.ui.Text", text=label, fontSize=44)])
+obj("settingsClose", "Close", parent="settingsPanel", layer="UI", components=[
+    comp("engine.ui.RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[260, 100], anchoredPosition=[0, 90]),
+    comp("engine.ui.Image", color=[0.9, 0.4, 0.4, 1]),
+    comp("engine.ui.Button", onClick=[{"target": ref("settingsPanel", "hospital.SettingsPanelControl"), "method": "TurnOffPanel"}]),
+    comp("hospital.ButtonAnimation")])
+
+# Shared values the office reads.
+write_json("data/upgrades/StaffAmountLevel", {"type": "engine.data.IntVariable", "fields": {"value": 0}})
+write_json("data/upgrades/StaffAmountTable", {"type": "hospital.ScriptableListInt", "fields": {"value": {"list": list(range(NURSES + 1))}}})
+
+# The operating room (whose beds also take the ambulance's patients), its emergency nurses at work
+# from the start and its assistants, the ambulance and the pharmacy.
+wing.build_wing(beds, "ORBed", nurses_active=True, opening=30.0, assistants=True)
+
+save_scene("Hospital2")
