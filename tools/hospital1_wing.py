@@ -458,7 +458,7 @@ def build_wing(ward_beds, bed_name="ERBed", nurses_active=False, next_unlock=Non
     for x in list(objects):
         if x["id"] == "wall3":
             objects.remove(x)
-    for i, (z, sz) in enumerate(((-3.85, 6.7), (10.6, 5.2))):
+    for i, (z, sz) in enumerate(((-3.85, 6.7), (11.35, 3.7))):
         obj("wall3%d" % i, "Wall4%s" % "ab"[i], parent="world", pos=(11.2, 0, z), components=[
             comp("engine.BoxCollider", size=[0.4, 3, sz], center=[0, 1.5, 0])] + looks("Box", (0.4, 3, sz), "Wall", offset=(0, 1.5, 0)))
     obj("erFloor", "ERFloor", parent="world", pos=(18.2, 0, 3), components=[

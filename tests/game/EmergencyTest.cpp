@@ -353,5 +353,40 @@ TEST_F(EmergencyTest, TheDeathCountdownKeepsItsTimeWhenPausedAndRaisesDeathOnce)
     EXPECT_FLOAT_EQ(timer.Elapsed(), 0.f) << "shown again it counts from 0";
 }
 
+TEST_F(EmergencyTest, AnUnattendedPatientTurnsCriticalAfterSixtySecondsAndDiesWhenTheCountdownRunsOut) {
+    BuildER("", ERBed(0, 0) + "," + ERBed(1, 5) + "," +
+                    Node("first", "FirstPatient", "", "[0, 0, 10]", R"({"type": "hospital.PatientDerma", "fields": {}})") + "," +
+                    Node("second", "SecondPatient", "", "[5, 0, 10]", R"({"type": "hospital.PatientDerma", "fields": {}})"));
+    auto lay = [&](const std::string& path, const std::string& bed, bool first) -> PatientER& {
+        auto& p = Get<PatientER>(path);
+        p.InitPatient(Burn());
+        if (first) p.SetFirstCamPatient();
+        p.SetBed(&Get<BedER>(bed));
+        p.FinishRollToBed();
+        return p;
+    };
+    PatientER& first = lay("/FirstPatient", "/ERBed1", true);
+    PatientER& second = lay("/SecondPatient", "/ERBed2", false);
+    EXPECT_EQ(Get<BedER>("/ERBed2").CurrentPatientER(), &second);
+    Run(59.9);
+    EXPECT_FALSE(second.IsCritical());
+    Run(0.2);
+    EXPECT_TRUE(second.IsCritical());
+    EXPECT_EQ(er().TopCriticalPatient(), &second);
+    EXPECT_EQ(engine::Prefs::GetInt("1FirstDying"), 1);
+    EXPECT_TRUE(Get<BedER>("/ERBed2").DeadTimer()->object().activeSelf());
+    // The countdown (2 s here) runs out: the bed holds a corpse, the patient leaves the critical list.
+    Run(2.1);
+    EXPECT_TRUE(Get<BedER>("/ERBed2").HasCorpse());
+    EXPECT_FALSE(second.IsCritical());
+    EXPECT_FALSE(er().HasCriticalPatient());
+    EXPECT_EQ(engine::Prefs::GetInt("1FirstDeath"), 1);
+    EXPECT_FALSE(Get<BedER>("/ERBed2").DeadTimer()->object().activeSelf());
+    // The hospital's first emergency patient never runs its lying timer.
+    EXPECT_FALSE(first.IsCritical());
+    EXPECT_FLOAT_EQ(first.LyingTimer(), 0.f);
+    EXPECT_FALSE(Get<BedER>("/ERBed1").HasCorpse());
+}
+
 }  // namespace
 }  // namespace hospital::testing

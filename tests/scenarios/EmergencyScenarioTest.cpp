@@ -1,5 +1,8 @@
 // The emergency wing, the pharmacy and hospital 2 as the real program plays them.
+#include <csignal>
+#include <random>
 #include <string>
+#include <thread>
 
 #include "tests/scenarios/ScenarioFixture.h"
 
@@ -162,6 +165,65 @@ TEST_F(EmergencyScenarioTest, APatientBuysAtTheCounterAndPays) {
     auto drugs = [](const Json& d) { return Pref(d, "1DrugShelf1") + Pref(d, "1DrugShelf2") + Pref(d, "1DrugShelf3"); };
     EXPECT_LT(drugs(done), drugs(stocked)) << "drugs were sold";
     EXPECT_GT(Pref(done, "1PharmacyCounterMoneyStack"), 0);
+}
+
+// The kill test of the ward, with the emergency wing and the pharmacy at work: stacks of the
+// ward, the emergency beds and the pharmacy counter filled, then collected by runs killed at
+// random moments. Every bill is in the money or still in its stack, never both, never lost.
+TEST_F(EmergencyScenarioTest, MoneyNeverGoesDownNorCountsABillTwiceThroughKillsWithTheWingAndPharmacyBusy) {
+    const std::vector<std::string> stacks = {"1Reception1MoneyStack", "1Bed1MoneyStack", "1Bed2MoneyStack", "1Bed3MoneyStack",
+                                             "1Bed4MoneyStack", "1BedMultiple1MoneyStack", "1ERBed1MoneyStack",
+                                             "1PharmacyCounterMoneyStack"};
+    auto worth = [&](const Json& d) {
+        double sum = d["prefs"].contains("Money") ? d["prefs"]["Money"].get<double>() : 0.0;
+        for (auto& key : stacks)
+            if (d["prefs"].contains(key)) sum += d["prefs"][key].get<double>();
+        return sum;
+    };
+    auto walk = [](const std::string& path, double stay, int timeout) {
+        return R"({"walk_to": ")" + path + R"(", "timeout": )" + std::to_string(timeout) + R"(}, {"run": )" + std::to_string(stay) + "}";
+    };
+    std::string busy = R"({"run": 2}, )" + walk("DrugZone", 1.5, 25);
+    for (int k = 1; k <= 3; ++k) busy += "," + walk("DrugShelf" + std::to_string(k) + "/RestockZone", 1, 25);
+    for (int round = 0; round < 2; ++round) {
+        busy += "," + walk("Reception1/ReceptionZone", 3.5, 25);
+        for (int b = 1; b <= 4; ++b) busy += "," + walk("Bed" + std::to_string(b) + "/BedZone", 4.0, 25);
+        busy += "," + walk("BedMultiple1/BedZone", 5.0, 25);
+    }
+    busy += "," + walk("PharmacyZone", 12, 25) + R"(, {"run": 10}, )" + walk("ERBed1/BedZone", 10, 25);
+    const Json start = Run("Hospital1", busy, "busy.json");
+    const double total = worth(start);
+    ASSERT_GT(start["prefs"].value("1ERBed1MoneyStack", 0), 0) << "an emergency patient paid";
+    ASSERT_GT(start["prefs"].value("1RefillTimes", 0), 0);
+    ASSERT_GT(total, 0.0);
+
+    std::string collect = R"({"run": 0.5}, )" + walk("Reception1/MoneyZone", 4, 15);
+    for (int b = 1; b <= 4; ++b) collect += "," + walk("Bed" + std::to_string(b) + "/MoneyZone", 4, 15);
+    collect += "," + walk("BedMultiple1/MoneyZone", 4, 15) + "," + walk("ERBed1/BedZone", 0, 15) + "," +
+               walk("ERBed1/MoneyZone", 4, 15) + "," + walk("ERBed1/BedZone", 0, 15) + "," + walk("PharmacyCounter/MoneyZone", 4, 15);
+    WriteFile("collect.json", "[" + collect + R"(, {"quit": true}])");
+    WriteFile("peek.json", R"([{"frames": 1}, {"quit": true}])");
+    const std::vector<std::string> common = {"--scene", "Hospital1", "--data-dir", Path("data"), "--seed", "7"};
+    auto args = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), common.begin(), common.end());
+        return more;
+    };
+    std::mt19937 random(4242);
+    std::uniform_int_distribution<int> delay(20, 900);
+    for (int kill = 0; kill < 40; ++kill) {
+        SCOPED_TRACE(kill);
+        pid_t pid = Spawn(args({"--script", Path("collect.json")}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        ::kill(pid, SIGKILL);
+        Wait(pid);
+        ASSERT_EQ(Wait(Spawn(args({"--script", Path("peek.json"), "--dump", Path("peek-dump.json")}))), 0) << Stderr();
+        ASSERT_EQ(worth(ReadJson("peek-dump.json")), total);
+    }
+    WriteFile("script.json", "[" + collect + R"(, {"quit": true}])");
+    ASSERT_EQ(Wait(Spawn(args({"--script", Path("script.json"), "--dump", Path("done.json")}))), 0) << Stderr();
+    const Json done = ReadJson("done.json");
+    EXPECT_EQ(done["prefs"].value("Money", 0.0), total);
+    for (auto& key : stacks) EXPECT_EQ(done["prefs"].value(key, 0), 0) << key;
 }
 
 }  // namespace
