@@ -294,8 +294,11 @@ TEST_F(EmergencyTest, TheFirstDeliveryEndsItsOnboardingOnceWhoeverDelivers) {
     EXPECT_TRUE(BedDeliverZone::EndFirstDelivery());
     EXPECT_FALSE(BedDeliverZone::EndFirstDelivery());
     EXPECT_EQ(engine::Prefs::GetInt("1FirstDelivery"), 1);
-    EXPECT_EQ(Calls("AnalyticsHelper", "SendStage_Start").size(), 1u);
-    EXPECT_EQ(Calls("AnalyticsHelper", "SendFunnel_Start").size(), 1u);
+    int stages = 0, funnels = 0;
+    for (auto& c : Calls("GameAnalytics", "AddProgressionEvent")) stages += c.args["progression01"] == "stage_1009";
+    for (auto& c : Calls("GameAnalytics", "AddDesignEvent")) funnels += c.args["eventName"] == "Tutorial:er_cure:Start";
+    EXPECT_EQ(stages, 1);
+    EXPECT_EQ(funnels, 1);
 }
 
 TEST_F(EmergencyTest, ANurseStoppedInPlaceIsFreeAgainAndAFailedReservationLeavesTheAmbulanceWaiting) {

@@ -24,10 +24,11 @@ protected:
         return R"({"walk_to": ")" + path + R"(", "timeout": 25}, {"run": )" + std::to_string(stay) + "}";
     }
     std::string DumpTo(const std::string& file) { return R"({"dump": ")" + Path(file) + R"("})"; }
-    static int Count(const Json& dump, const std::string& call, const std::string& value) {
+    // Calls to outside services (of one service when it is named) whose record holds `value`.
+    static int Count(const Json& dump, const std::string& call, const std::string& value, const std::string& service = "") {
         int n = 0;
         for (auto& c : dump["services"])
-            if (c["call"] == call && c.dump().find(value) != std::string::npos) ++n;
+            if ((service.empty() || c["service"] == service) && c["call"] == call && c.dump().find(value) != std::string::npos) ++n;
         return n;
     }
     static int Pref(const Json& dump, const std::string& key) {
@@ -74,8 +75,8 @@ TEST_F(EmergencyScenarioTest, TheFirstAmbulanceIsShownAndItsPatientIsTreatedDeli
 
     const Json delivered = ReadJson("delivered.json");
     EXPECT_EQ(Pref(delivered, "1FirstDelivery"), 1);
-    EXPECT_EQ(Count(delivered, "SendStage_Start", "1009"), 1);
-    EXPECT_EQ(Count(delivered, "SendFunnel_Start", "er_cure"), 1);
+    EXPECT_EQ(Count(delivered, "AddProgressionEvent", "\"stage_1009\"", "GameAnalytics"), 1);
+    EXPECT_EQ(Count(delivered, "AddDesignEvent", "Tutorial:er_cure:Start", "GameAnalytics"), 1);
     // The first delivery brings the emergency nurses in; the wheeled top is home again.
     EXPECT_TRUE(Active(delivered, "ERNurses"));
     const Json* top = Find(done, "ERBed1/ERBedPos/AttachTop");
@@ -84,7 +85,7 @@ TEST_F(EmergencyScenarioTest, TheFirstAmbulanceIsShownAndItsPatientIsTreatedDeli
     // Treated again on the ward bed, as an ordinary patient, who pays there too.
     EXPECT_EQ(Count(done, "CustomEvent", "patientstype=Normal"), 1);
     EXPECT_GT(Pref(done, "1Bed1MoneyStack"), 0);
-    EXPECT_EQ(Count(done, "SendStage_Start", "1009"), 1);
+    EXPECT_EQ(Count(done, "AddProgressionEvent", "\"stage_1009\"", "GameAnalytics"), 1);
 }
 
 TEST_F(EmergencyScenarioTest, TheFirstAmbulanceShotLeavesTheDoctorForTheWing) {
@@ -124,7 +125,7 @@ TEST_F(EmergencyScenarioTest, Hospital2sNursesTreatAndDeliverWithoutTheDoctorAnd
     EXPECT_GE(Count(done, "CustomEvent", "patientstype=OR"), 1);
     EXPECT_EQ(Count(done, "CustomEvent", "patientstype=ER"), 0);
     EXPECT_EQ(Pref(done, "2FirstDelivery"), 1);
-    EXPECT_EQ(Count(done, "SendStage_Start", "1009"), 1);
+    EXPECT_EQ(Count(done, "AddProgressionEvent", "\"stage_1009\"", "GameAnalytics"), 1);
     EXPECT_EQ(Pref(done, "2FirstSurgeryPatientSpawned"), 1);
     EXPECT_EQ(Pref(done, "2ORBed1"), 1);
     for (auto& [key, value] : done["prefs"].items())
