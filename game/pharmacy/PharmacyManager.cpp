@@ -36,8 +36,9 @@ void PharmacyManager::Start() {
 }
 
 void PharmacyManager::Update() {
-    _shelfNeedRefill.Reset(CheckDrugLeftSingle());
-    DrugShelf* shelf = _shelfNeedRefill.Get();
+    DrugShelf* shelf = CheckDrugLeftSingle();
+    // Set only when it changes: a steady frame allocates nothing.
+    if (_shelfNeedRefill.Get() != shelf) _shelfNeedRefill.Reset(shelf);
     if (!shelf) return;
     NurseMedControl* nurse = reflist::TakeHead(_freeMedRefillNurses);
     if (!nurse) return;
