@@ -17,6 +17,9 @@ namespace {
 struct FxState : WorldBinding {
     std::vector<ParticleSystem*> systems;
     std::vector<UIParticleAttractor*> attractors;
+    // Snapshots of the two lists, kept so a steady frame allocates nothing.
+    std::vector<ParticleSystem*> systemsWalked;
+    std::vector<Ref<UIParticleAttractor>> attractorsWalked;
 };
 
 Static<FxState> g_state;
@@ -44,10 +47,11 @@ void FxSystem::Remove(UIParticleAttractor& a) {
 void FxSystem::Tick(float scaled, float unscaled) {
     FxState* st = g_state.IfMade();
     if (!st) return;
-    for (ParticleSystem* p : std::vector<ParticleSystem*>(st->systems)) p->Simulate(p->useUnscaledTime ? unscaled : scaled);
+    st->systemsWalked.assign(st->systems.begin(), st->systems.end());
+    for (ParticleSystem* p : st->systemsWalked) p->Simulate(p->useUnscaledTime ? unscaled : scaled);
     // Arrival handlers may disable attractors: walk a snapshot of live ones.
-    std::vector<Ref<UIParticleAttractor>> attractors(st->attractors.begin(), st->attractors.end());
-    for (auto& ref : attractors) {
+    st->attractorsWalked.assign(st->attractors.begin(), st->attractors.end());
+    for (auto& ref : st->attractorsWalked) {
         UIParticleAttractor* a = ref.Get();
         if (!a || std::find(st->attractors.begin(), st->attractors.end(), a) == st->attractors.end()) continue;
         ParticleSystem* ps = a->particleSystem.Get();
