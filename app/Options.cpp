@@ -17,6 +17,7 @@ std::string Usage() {
            "  --dump-objects GLOB   objects whose path matches GLOB go into the dump ('*' for all)\n"
            "  --dump-info           keep info lines in the dump's log too\n"
            "  --screenshot FILE     save a picture of the last frame (needs the window)\n"
+           "  --stand-ins FILE      script the outside services' stand-ins for this run (JSON object)\n"
            "  --window WxH          open the window at this size (default 1280x720 when there is a display)\n"
            "  --help                this text\n";
 }
@@ -72,6 +73,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
             if (!value(out.dumpObjects)) return false;
         } else if (a == "--screenshot") {
             if (!value(out.screenshot)) return false;
+        } else if (a == "--stand-ins") {
+            if (!value(out.standIns)) return false;
         } else if (a == "--window") {
             if (!value(v)) return false;
             auto x = v.find('x');

@@ -19,6 +19,9 @@ struct Options {
     std::string dumpObjects;
     bool dumpInfo = false;  // info lines in the dump's log as well
     std::string screenshot;
+    // --stand-ins FILE: a JSON object whose members replace members of project.json's "standIns"
+    // (one outside service's script each), for this run.
+    std::string standIns;
     // --window WxH: the window's size; given, it opens the window even without DISPLAY set.
     std::optional<std::pair<int, int>> window;
     bool help = false;

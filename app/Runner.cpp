@@ -42,6 +42,7 @@ public:
         engine::Log::SetKeepInfo(_options.dumpInfo);
         RegisterAllTypes();
         const engine::ProjectSettings& settings = engine::ProjectSettings::Get();
+        if (!_options.standIns.empty() && !ApplyStandIns(_options.standIns)) return 2;
         if (!_options.dataDir.empty()) engine::Paths::SetPersistentDataPath(_options.dataDir);
         if (_options.seed) engine::Random::InitState(*_options.seed);
 
@@ -125,6 +126,19 @@ private:
         if (_window && _window->Screenshot(path, error)) return true;
         std::fprintf(stderr, "hospital: screenshot '%s': %s\n", path.c_str(), _window ? error.c_str() : "there is no window");
         return false;
+    }
+
+    // Members of the file replace the project's stand-in sections of the same name.
+    static bool ApplyStandIns(const std::string& path) {
+        auto text = engine::Files::ReadAll(path);
+        engine::Json j = text ? engine::Json::parse(*text, nullptr, false) : engine::Json();
+        if (!j.is_object()) {
+            std::fprintf(stderr, "hospital: --stand-ins '%s' is not a readable JSON object\n", path.c_str());
+            return false;
+        }
+        engine::Json& sections = engine::ProjectSettings::Get().standIns;
+        for (auto it = j.begin(); it != j.end(); ++it) sections[it.key()] = it.value();
+        return true;
     }
 
     bool LoadFirstScene(const engine::ProjectSettings& settings) {

@@ -31,7 +31,6 @@
 #include "game/hud/SideButton.h"
 #include "game/hud/UIManager.h"
 #include "game/managers/AudioManager.h"
-#include "game/managers/BootLoader.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/LevelManager.h"
 #include "game/managers/MoneyManager.h"
@@ -76,6 +75,7 @@
 #include "game/zones/MoneyZone.h"
 #include "game/zones/ReceptionAI.h"
 #include "game/zones/ReceptionDesk.h"
+#include "game/statics/Parser.h"
 #include "game/zones/ReceptionZone.h"
 #include "game/zones/Stack.h"
 #include "game/zones/TrashZone.h"
@@ -85,6 +85,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/data/DataRegistration.h"
 #include "engine/ui/UiRegistration.h"
+#include "sdk/services/app/ParserRegistry.h"
 
 namespace hospital {
 
@@ -93,6 +94,8 @@ void RegisterGameTypes() {
     // The game's content names the engine's UI and shared-variable types too.
     engine::RegisterUiTypes();
     engine::RegisterDataTypes();
+    Halvern::ParserRegistry::Register(Halvern::Statics::Parser::kTypeName,
+                                      [] { return std::make_shared<Halvern::Statics::Parser>(); });
 
     TypeRegistry::Register<IllnessData>();
     TypeRegistry::Register<LevelPatientData>();
@@ -110,7 +113,6 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ScriptableEventTransformTarget>();
     TypeRegistry::Register<EventListenerTransform>();
 
-    TypeRegistry::Register<BootLoader>();
     TypeRegistry::Register<SceneLoader>();
     TypeRegistry::Register<UniversalCanvas>();
     TypeRegistry::Register<TransitionAnimEventController>();

@@ -52,6 +52,8 @@
 #include "sdk/services/analytics/AnalyticsV2Settings.h"
 #include "sdk/services/app/App.h"
 #include "sdk/services/app/Menu.h"
+#include "sdk/services/appupdate/AppUpdateNotifyPopupView.h"
+#include "sdk/services/loading/Loader.h"
 
 namespace Halvern {
 
@@ -75,6 +77,9 @@ void RegisterHalvernTypes() {
     engine::TypeRegistry::Register<Util::ScreenLogPrinter::_Printer>();
     engine::TypeRegistry::Register<App>();
     engine::TypeRegistry::Register<Menu>();
+    engine::TypeRegistry::Register<Loader>();
+    engine::TypeRegistry::Register<AppUpdateNotifyPopupView_Base>();
+    engine::TypeRegistry::Register<AppUpdateNotifyPopupView>();
     engine::TypeRegistry::Register<AdjustEvents>();
     engine::TypeRegistry::Register<UIv2::UIBase>();
     engine::TypeRegistry::Register<UIv2::UIGeneratorSettings>();

@@ -95,6 +95,7 @@ void Application::OpenURL(const std::string& url) {
 
 std::vector<std::string> Application::openedURLs() { return TheState().urls; }
 void Application::SetWindowMode(bool window) { TheState().window = window; }
+bool Application::windowMode() { return TheState().window; }
 
 void Application::Quit(int exitCode) {
     AppState& st = TheState();

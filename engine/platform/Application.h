@@ -38,6 +38,7 @@ public:
     static std::vector<std::string> openedURLs();
     // Window mode starts a browser for OpenURL; headless runs only record.
     static void SetWindowMode(bool window);
+    static bool windowMode();
 
     static void Quit(int exitCode = 0);
     static bool quitRequested();

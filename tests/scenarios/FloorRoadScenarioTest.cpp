@@ -37,7 +37,7 @@ protected:
     }
     // Rounds of checking patients in and treating them, never stepping on a money zone.
     static std::string Treat(int rounds) {
-        std::string s = R"({"run": 4})";
+        std::string s = std::string(kBoot) + R"(, {"run": 4})";
         for (int r = 0; r < rounds; ++r) {
             s += "," + WalkTo("Reception1/ReceptionZone", 3.5);
             for (int b = 1; b <= 4; ++b) s += "," + WalkTo("Bed" + std::to_string(b) + "/BedZone", 4.0);
@@ -46,7 +46,7 @@ protected:
         return s;
     }
     static std::string Collect() {
-        std::string s = R"({"run": 0.5})";
+        std::string s = std::string(kBoot) + R"(, {"run": 0.5})";
         s += "," + WalkTo("Reception1/MoneyZone", 4);
         for (int b = 1; b <= 4; ++b) s += "," + WalkTo("Bed" + std::to_string(b) + "/MoneyZone", 4);
         s += "," + WalkTo("BedMultiple1/MoneyZone", 4);

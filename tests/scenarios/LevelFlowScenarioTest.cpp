@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(LevelFlowScenarioTest, FirstLaunchMarksTheInstallAndReportsOnce) {
-    Json first = RunScript(R"([{"run": 1.5}, {"dump": ")" + Path("mid.json") + R"("}, {"quit": true}])");
+    Json first = RunScript("[" + std::string(kBoot) + R"(, {"run": 1.5}, {"dump": ")" + Path("mid.json") + R"("}, {"quit": true}])");
     Json mid = ReadJson("mid.json");
     EXPECT_EQ(mid["scene"]["name"], "Hospital1");
     EXPECT_EQ(mid["prefs"]["FirstTimeOpenGame"], 1);
@@ -40,7 +40,7 @@ TEST_F(LevelFlowScenarioTest, FirstLaunchMarksTheInstallAndReportsOnce) {
     EXPECT_EQ(Count(mid, "AddProgressionEvent", {{"status", "Start"}, {"progression01", "stage_1001"}}), 1);
 
     // The next start (closed in hospital 1, so it stays there) reports nothing again.
-    Json second = RunScript(R"([{"run": 1.5}, {"quit": true}])");
+    Json second = RunScript("[" + std::string(kBoot) + R"(, {"run": 1.5}, {"quit": true}])");
     EXPECT_EQ(second["scene"]["name"], "Hospital1");
     EXPECT_EQ(Count(second, "AddDesignEvent", {{"eventName", "Tutorial:firstopen:Open"}}), 0);
     EXPECT_EQ(Count(second, "AddProgressionEvent", {{"status", "Start"}, {"progression01", "stage_1001"}}), 0);
@@ -60,7 +60,7 @@ TEST_F(LevelFlowScenarioTest, ATerminatedRunInsideHospitalOneLeavesTheClosedMark
 
 TEST_F(LevelFlowScenarioTest, AClosedAppReopensHospitalTwoAndReportsTheFirstEntry) {
     Json dump = RunScript(R"([{"set_prefs": {"GameClosed": 1, "LastOpenedLevel": 2, "FirstTimeOpenGame": 1}},
-                               {"run": 3}, {"dump": ")" + Path("mid.json") + R"("}, {"quit": true}])");
+                               {"run": 5.5}, {"dump": ")" + Path("mid.json") + R"("}, {"quit": true}])");
     Json mid = ReadJson("mid.json");
     EXPECT_EQ(mid["scene"]["name"], "Hospital2");
     EXPECT_EQ(mid["prefs"]["GameClosed"], 0);
@@ -72,7 +72,7 @@ TEST_F(LevelFlowScenarioTest, AClosedAppReopensHospitalTwoAndReportsTheFirstEntr
 }
 
 TEST_F(LevelFlowScenarioTest, PauseAndResumeLeaveTheGameOpen) {
-    RunScript(R"([{"run": 1}, {"pause": true}, {"dump": ")" + Path("paused.json") + R"("}, {"pause": false},
+    RunScript("[" + std::string(kBoot) + R"(, {"run": 1}, {"pause": true}, {"dump": ")" + Path("paused.json") + R"("}, {"pause": false},
                   {"frames": 2}, {"dump": ")" + Path("resumed.json") + R"("}, {"quit": true}])");
     Json paused = ReadJson("paused.json");
     EXPECT_EQ(paused["prefs"]["GameClosed"], 1);

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
@@ -21,10 +22,41 @@
 
 namespace scenarios {
 
+// The IP-to-country service the program asks on its first launch, on 127.0.0.1 for the whole
+// test process; it answers "KR".
+class CountryService {
+public:
+    static const std::string& Host() {
+        static CountryService service;
+        return service._host;
+    }
+
+private:
+    CountryService() {
+        _server.Get("/country", [](const httplib::Request&, httplib::Response& res) { res.set_content("KR", "text/plain"); });
+        const int port = _server.bind_to_any_port("127.0.0.1");
+        _host = "http://127.0.0.1:" + std::to_string(port);
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~CountryService() {
+        _server.stop();
+        if (_thread.joinable()) _thread.join();
+    }
+    httplib::Server _server;
+    std::thread _thread;
+    std::string _host;
+};
+
 using Json = nlohmann::ordered_json;
 
 class ScenarioFixture : public ::testing::Test {
 protected:
+    // The loading scene opens the first hospital a little over 2 s into a run (logos, their fade,
+    // the start-up); scripts that act in a hospital begin with this step.
+    static constexpr double kBootSeconds = 2.5;
+    static constexpr const char* kBoot = R"({"run": 2.5})";
+
     void SetUp() override {
         std::random_device rd;
         dir = std::filesystem::temp_directory_path() /
@@ -39,6 +71,8 @@ protected:
     // Standard error goes to stderr.txt in the folder, standard output nowhere. The run never
     // sees a display, so it stays headless whatever the machine has.
     pid_t Spawn(std::vector<std::string> args) {
+        // The program asks the local country service on its first launch.
+        ::setenv("HALVERN_COUNTRY_HOST", CountryService::Host().c_str(), 1);
         return engine::testing::ChildProcess::Spawn(HOSPITAL_BINARY, args, {Path("stderr.txt"), false});
     }
 

@@ -95,10 +95,8 @@ TEST_F(ScenarioTest, InterruptRunsTheQuitStepAndWritesTheDump) {
     ASSERT_EQ(Wait(pid), 0) << Stderr();
     Json dump = ReadJson("out.json");
     EXPECT_GT(dump["frame"].get<int>(), 0);
-    bool sawQuit = false;
-    for (auto& line : dump["log"])
-        if (line["message"].get<std::string>().find("interrupted; quitting") != std::string::npos) sawQuit = true;
-    EXPECT_TRUE(sawQuit) << dump["log"].dump();
+    // A release build's SDK keeps only errors in the log, so the quit step shows by what it stored.
+    EXPECT_EQ(dump["prefs"]["GameClosed"], 1) << dump["log"].dump();
 }
 
 TEST_F(ScenarioTest, OneSeedAndOneScriptRepeatExactly) {
@@ -124,15 +122,17 @@ TEST_F(ScenarioTest, HoldingSRunsTheHospitalTenTimesAsFast) {
         const char* key;
         double time;  // scaled seconds at the end
     };
-    // 1.5 s, then 0.5 s held and 0.5 s after: a frame's time is measured before the game reads the
-    // key, so the first frame of each half still runs at the speed before it.
-    for (Case c : std::vector<Case>{{"s", 1.5 + (1 + 29 * 10) / 60.0 + (10 + 29) / 60.0}, {"space", 2.5}}) {
+    // The boot and 1.5 s, then 0.5 s held and 0.5 s after: a frame's time is measured before the
+    // game reads the key, so the first frame of each half still runs at the speed before it.
+    const double before = kBootSeconds + 1.5;
+    for (Case c : std::vector<Case>{{"s", before + (1 + 29 * 10) / 60.0 + (10 + 29) / 60.0}, {"space", before + 1}}) {
         SCOPED_TRACE(c.key);
-        WriteFile("key.json", std::string(R"([{"run": 1.5}, {"key": ")") + c.key + R"(", "seconds": 0.5}, {"run": 0.5}])");
+        WriteFile("key.json", "[" + std::string(kBoot) + R"(, {"run": 1.5}, {"key": ")" + c.key +
+                                  R"(", "seconds": 0.5}, {"run": 0.5}])");
         ASSERT_EQ(RunHospital({"--script", Path("key.json"), "--data-dir", Path("data"), "--dump", Path("out.json")}), 0)
             << Stderr();
         Json dump = ReadJson("out.json");
-        EXPECT_EQ(dump["frame"], 150);
+        EXPECT_EQ(dump["frame"], 150 + static_cast<int>(kBootSeconds * 60));
         EXPECT_NEAR(dump["time"].get<double>(), c.time, 1e-6);
     }
 }

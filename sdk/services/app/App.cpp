@@ -166,6 +166,5 @@ bool App::ClaimSingleton() {
     return false;
 }
 
-void App::Awake() { ClaimSingleton(); }
 
 }  // namespace Halvern

@@ -9,13 +9,31 @@
 // - the start-up flags and the remote-configuration change event;
 // - the screen-resolution helpers and the call that keeps the object across scene loads.
 //
+// It is also the SDK's bootstrap (AppStart.cpp). Waking, it starts the consent procedure, loads the
+// SDK user record, filters the log to errors outside development builds, sets 60 frames per second,
+// claims the single instance and hooks the engine log (errors and exceptions go to the crash
+// reporter's log and, in development builds, to the chat reporter); a second object unhooks again
+// as it goes. Its start routine keeps the object across scene loads and brings the services up
+// one step per frame: consent (given up after kConsentWaitSeconds of frame time outside the form,
+// with one error: consent then counts as not given), session and device records, attribution,
+// social SDK, static tables, analytics, ad manager, advertiser tracking (on only when consent was
+// given or is not required), the A/B refresh (at most 5 s), the analytics backend's dependency
+// check (at most 15 s), then the initialised flag. Pause and resume go to the session tracker; a
+// resume after more than 5 s sends the social SDK's app activation again.
+//
 // Main loop only, except IsInitedFirebase, which is an atomic flag another thread may set.
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/EnumName.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/platform/Device.h"
+#include "sdk/services/records/LocalDateTime.h"
 
 namespace Halvern {
 
@@ -76,10 +94,47 @@ public:
     // The last step of start-up.
     void MarkInitialized() { _isInitialized = true; }
 
+    // Consent wait of the start routine, in seconds of frame time while no consent form shows.
+    static constexpr float kConsentWaitSeconds = 10.f;
+
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool pauseStatus) override;
+    void OnApplicationQuit() override;
+
+    // Errors and exceptions only: condition then stackTrace to the crash reporter's log; in
+    // development builds to the chat reporter too.
+    void LogMessageReceiver(const std::string& condition, const std::string& stackTrace, engine::LogType type);
+    void InitErrorSender();
+    static void LoadAppOpenAd();
+
+    static void InitSessionManager();
+    static void InitAdjust();
+    static void InitFacebook();
+    static engine::Routine Co_InitStatics();
+    static void InitAudioManager();
+    static void InitAnalytics();
+    static engine::Routine Co_InitAdManager();
+    static void SetAdvertiserTrackingEnabled(bool enabled);
+    static void UpdateRemoteConfigWithGameAnalytics();
+    static engine::Routine Co_UpdateRemoteConfigWithByteBrew();
+    static engine::Routine Co_InitMobileNotification();
+    engine::Routine InitFirebase();
+    engine::Routine Co_SendPlayTime();
+
+    // The five integers of an attribution app secret ("(1, 2, 3, 4, 5)"), or none.
+    static bool ParseAppSecret(const std::string& text, std::int64_t (&parts)[5]);
 
 private:
+    engine::Routine StartUp();
+    void UnhookLog();
+    static engine::Routine WaitForConsent();
+
     bool _isInitialized = false;
+    bool _logHooked = false;
+    Core::LocalDateTime _pausedTime;
+    std::shared_ptr<std::atomic<bool>> _firebaseWaiting;
 };
 
 }  // namespace Halvern

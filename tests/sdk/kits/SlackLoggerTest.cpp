@@ -53,7 +53,6 @@ protected:
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         engine::ProjectSettings::Get().platform = "Android";
-        Make("App").AddComponent<Halvern::App>();
     }
     void TearDown() override {
         server.stop();
@@ -64,6 +63,7 @@ protected:
         Write("Halvern/BuildSetting.json", std::string(R"({"type": "Halvern.BuildSetting", "fields": {"_dev": )") +
                                                (dev ? "true" : "false") + R"(, "_code": "hosp", "_developerId": "U42", "_slack": "C9", "_isDeployAll": )" +
                                                (deployAll ? "true" : "false") + R"(, "_errorExcludedWord": ")" + excluded + R"("}})");
+
     }
     // Steps frames (real time passing for the requests) until the report's routine wrote its last line.
     void RunReports() {
@@ -98,6 +98,12 @@ protected:
     ScopedEnv chat{"HALVERN_CHAT_HOST", ""};
     ScopedEnv token{"HALVERN_SLACK_TOKEN", kToken};
     ScopedEnv db{"HALVERN_DEV_DATABASE", ""};
+    // Reports run on the app object. It reads the build settings as it wakes, so it is made only
+    // once a test has set them and its environment; disabled, its own start-up never runs.
+    void Send(std::string_view condition, std::string_view stackTrace) {
+        if (!Halvern::App::singleton()) Make("App").AddComponent<Halvern::App>().SetEnabled(false);
+        SlackLogger::Send(condition, stackTrace);
+    }
     void UseServer() {
         ::setenv("HALVERN_CHAT_HOST", host.c_str(), 1);
         ::setenv("HALVERN_DEV_DATABASE", (host + "/db").c_str(), 1);
@@ -107,8 +113,8 @@ protected:
 TEST_F(SlackLoggerTest, OneErrorGivesAMainMessageAThreadReplyAndTheScreenshotOnce) {
     Settings(true);
     UseServer();
-    SlackLogger::Send("NullReference in Bed", "Bed.Update\nWorld.Step");
-    SlackLogger::Send("NullReference in Bed", "Bed.Update\nWorld.Step");  // the same error again
+    Send("NullReference in Bed", "Bed.Update\nWorld.Step");
+    Send("NullReference in Bed", "Bed.Update\nWorld.Step");  // the same error again
     RunReports();
 
     const auto posts = Calls("/api/chat.postMessage");
@@ -150,10 +156,10 @@ TEST_F(SlackLoggerTest, TextAndStackTogetherTellReportsApart) {
     Settings(true);
     UseServer();
     expectedEnds = 3;
-    SlackLogger::Send("A failed", "Same.Stack");
-    SlackLogger::Send("B failed", "Same.Stack");
-    SlackLogger::Send("A failed", "Other.Stack");
-    SlackLogger::Send("A failed", "Same.Stack");
+    Send("A failed", "Same.Stack");
+    Send("B failed", "Same.Stack");
+    Send("A failed", "Other.Stack");
+    Send("A failed", "Same.Stack");
     RunReports();
     EXPECT_EQ(SlackLogger::ReportedCount(), 3);
     EXPECT_EQ(Calls("/db/error_log/").size(), 3u);
@@ -164,7 +170,7 @@ TEST_F(SlackLoggerTest, AnAnswerWithoutAStampIsAFailureAndNoReplyIsPosted) {
     Settings(true);
     UseServer();
     answer = [](const Call&, httplib::Response& res) { res.set_content(R"({"ok": false, "error": "invalid_auth"})", "application/json"); };
-    SlackLogger::Send("Broken", "Stack");
+    Send("Broken", "Stack");
     RunReports();
     EXPECT_EQ(Calls("/api/chat.postMessage").size(), 1u);
     EXPECT_EQ(Calls("/api/files.upload").size(), 0u);
@@ -175,7 +181,7 @@ TEST_F(SlackLoggerTest, AFailedAnswerIsLogged) {
     Settings(true);
     UseServer();
     answer = [](const Call&, httplib::Response& res) { res.status = 500; };
-    SlackLogger::Send("Broken", "Stack");
+    Send("Broken", "Stack");
     RunReports();
     EXPECT_EQ(log().Count(engine::LogType::Log, "SEND_TO_SLACK] Failed to send main message."), 1);
     EXPECT_EQ(Calls("/api/files.upload").size(), 0u);
@@ -184,7 +190,7 @@ TEST_F(SlackLoggerTest, AFailedAnswerIsLogged) {
 TEST_F(SlackLoggerTest, NothingIsSentInAReleaseBuild) {
     Settings(false);
     UseServer();
-    SlackLogger::Send("Broken", "Stack");
+    Send("Broken", "Stack");
     Step(20, 0.1);
     EXPECT_EQ(SlackLogger::ReportedCount(), 0);
     EXPECT_FALSE(SlackLogger::IsInited());
@@ -195,8 +201,8 @@ TEST_F(SlackLoggerTest, NothingIsSentWithoutAToken) {
     Settings(true);
     UseServer();
     ::setenv("HALVERN_SLACK_TOKEN", "", 1);
-    SlackLogger::Send("Broken", "Stack");
-    SlackLogger::Send("Broken again", "Stack");
+    Send("Broken", "Stack");
+    Send("Broken again", "Stack");
     Step(20, 0.1);
     EXPECT_EQ(SlackLogger::ReportedCount(), 0);
     EXPECT_TRUE(Calls("/").empty());
@@ -206,7 +212,7 @@ TEST_F(SlackLoggerTest, NothingIsSentWithoutAToken) {
 TEST_F(SlackLoggerTest, TheExcludedWordSparesTheFlagButNotTheReportAndQaBuildsSayQa) {
     Settings(true, true, "timeout");
     UseServer();
-    SlackLogger::Send("Request TIMEOUT while loading", "Stack");
+    Send("Request TIMEOUT while loading", "Stack");
     RunReports();
     EXPECT_EQ(Calls("/db/error_log/").size(), 0u);
     const auto posts = Calls("/api/chat.postMessage");
