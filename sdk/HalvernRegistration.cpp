@@ -78,13 +78,12 @@ void RegisterHalvernTypes() {
     engine::TypeRegistry::Register<App>();
     engine::TypeRegistry::Register<Menu>();
     engine::TypeRegistry::Register<Loader>();
-    engine::TypeRegistry::Register<AppUpdateNotifyPopupView_Base>();
-    engine::TypeRegistry::Register<AppUpdateNotifyPopupView>();
     engine::TypeRegistry::Register<AdjustEvents>();
     engine::TypeRegistry::Register<UIv2::UIBase>();
     engine::TypeRegistry::Register<UIv2::UIGeneratorSettings>();
     engine::TypeRegistry::Register<UI::UIMono>();
     engine::TypeRegistry::Register<AppUpdateNotifyPopupView_Base>();
+    engine::TypeRegistry::Register<AppUpdateNotifyPopupView>();
     engine::TypeRegistry::Register<FeatureTemplate::DynamicIntervalISWithPopup::UI::DISWPSampleView_Base>();
     engine::TypeRegistry::Register<UI::Util::UIGradient>();
     engine::TypeRegistry::Register<UI::Util::SpriteFlip>();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "sdk/services/appupdate/AppUpdateNotifyManager.h"
-#include "sdk/services/appupdate/AppUpdateNotifyPopupView_Base.h"
+#include "sdk/foundation/view/generated/AppUpdateNotifyPopupView_Base.h"
 
 namespace Halvern {
 
