@@ -50,10 +50,14 @@
 #include "sdk/services/analytics/AdjustEventSettings.h"
 #include "sdk/services/analytics/AdjustEvents.h"
 #include "sdk/services/analytics/AnalyticsV2Settings.h"
+#include "sdk/services/admanager/AdManager.h"
+#include "sdk/services/ads/AdTestUI.h"
 #include "sdk/services/app/App.h"
 #include "sdk/services/app/Menu.h"
 #include "sdk/services/appupdate/AppUpdateNotifyPopupView.h"
 #include "sdk/services/loading/Loader.h"
+#include "sdk/services/mediation/AmazonSetting.h"
+#include "sdk/services/mediation/MediationSetting.h"
 
 namespace Halvern {
 
@@ -78,6 +82,10 @@ void RegisterHalvernTypes() {
     engine::TypeRegistry::Register<App>();
     engine::TypeRegistry::Register<Menu>();
     engine::TypeRegistry::Register<Loader>();
+    engine::TypeRegistry::Register<Ads::AdManager>();
+    engine::TypeRegistry::Register<Ads::AdTestUI>();
+    engine::TypeRegistry::Register<Ads::AmazonSetting>();
+    engine::TypeRegistry::Register<Ads::MediationSetting>();
     engine::TypeRegistry::Register<AdjustEvents>();
     engine::TypeRegistry::Register<UIv2::UIBase>();
     engine::TypeRegistry::Register<UIv2::UIGeneratorSettings>();

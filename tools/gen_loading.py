@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the loading scene (content/scenes/Loading.json, build index 0) and the SDK's view templates of
-the start-up: the update notice (AppUpdateNotify/AppUpdateNotifyPopupView)."""
+the start-up: the update notice (AppUpdateNotify/AppUpdateNotifyPopupView) and the development ad test panel
+(AdTestUI)."""
 import scenegen as g
 from scenegen import obj, comp, ref
 
@@ -97,8 +98,32 @@ def update_notice_template():
     g.write_json("AppUpdateNotify/AppUpdateNotifyPopupView", {"template": True, "objects": list(g.objects)})
 
 
+def ad_test_panel_template():
+    g.objects.clear()
+    obj("panel", "AdTestUI", components=[
+        comp("engine.ui.Canvas", sortingOrder=25000),
+        comp("Halvern.Ads.AdTestUI", _log=ref("log", "engine.ui.Text"))])
+    obj("back", "Back", parent="panel", components=[rect(), image((0, 0, 0, 0.75), raycast=True)])
+    obj("log", "Log", parent="panel", components=[
+        rect((0.05, 0.45), (0.95, 0.95)), comp("engine.ui.Text", text="", fontSize=30, color=[1, 1, 1, 1],
+                                               alignment="UpperLeft")])
+    buttons = [("ShowBanner", "Show banner", "OnShowBanner"), ("HideBanner", "Hide banner", "OnHideBanner"),
+               ("ShowInterstitial", "Interstitial", "OnShowInterstitial"),
+               ("ShowRewardVideo", "Rewarded video", "OnShowRewardVideo"), ("ClearLog", "Clear log", "OnClearLog"),
+               ("Close", "Close", "OnClose")]
+    for i, (name, caption, method) in enumerate(buttons):
+        col, row = i % 2, i // 2
+        obj("b" + name, name, parent="panel", components=[
+            rect((0.27 + 0.46 * col, 0.35 - 0.12 * row), (0.27 + 0.46 * col, 0.35 - 0.12 * row), size=(440, 110)),
+            image((0.25, 0.45, 0.85, 1), raycast=True),
+            comp("engine.ui.Button", onClick=[{"target": ref("panel", "Halvern.Ads.AdTestUI"), "method": method}])])
+        obj("c" + name, "Caption", parent="b" + name, components=[rect(), text(caption, 36)])
+    g.write_json("AdTestUI", {"template": True, "objects": list(g.objects)})
+
+
 if __name__ == "__main__":
     import os
     os.makedirs(os.path.join(g.RES, "AppUpdateNotify"), exist_ok=True)
     loading_scene()
     update_notice_template()
+    ad_test_panel_template()

@@ -35,12 +35,13 @@ TEST_F(AdsHelperTest, BannerLoadsOnceAndShowsOnlyAfterLoad) {
     EXPECT_TRUE(AdsHelper::Banner::IsLoaded());
     EXPECT_EQ(AdsHelper::Banner::BannerPositionEnum(), EBannerPosition::Top);
     AdsHelper::Banner::Show();
+    EXPECT_TRUE(AdsHelper::Banner::IsVisibled());
     AdsHelper::Banner::Hide();
     AdsHelper::Banner::Hide();
-    std::vector<std::string> calls;
-    for (auto& c : Calls("AdsHelper")) calls.push_back(c.call);
-    EXPECT_EQ(calls, (std::vector<std::string>{"Banner.Load", "Banner.Show", "Banner.Hide"}));
-    EXPECT_EQ(Calls("AdsHelper", "Banner.Load")[0].args["position"], "TOP");
+    EXPECT_FALSE(AdsHelper::Banner::IsVisibled());
+    // Without an ad manager the banner calls stop there, each once.
+    EXPECT_EQ(log().Count(engine::LogType::Log, "[HV.AdManager.ShowBanner] STOP | enable: False"), 1);
+    EXPECT_EQ(log().Count(engine::LogType::Log, "[HV.AdManager.HideBanner] STOP | false == IsVisibleBanner"), 1);
 }
 
 TEST_F(AdsHelperTest, InterstitialCompletesAtOnceAndMarksTheFirstRequest) {
@@ -50,8 +51,9 @@ TEST_F(AdsHelperTest, InterstitialCompletesAtOnceAndMarksTheFirstRequest) {
     AdsHelper::Interstitial::Show(EInterstitialPlacement::Room8, [&] { ++done; });
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(engine::Prefs::HasKey("ah_is_fw"));
-    ASSERT_EQ(Calls("AdsHelper", "Interstitial.Show").size(), 1u);
-    EXPECT_EQ(Calls("AdsHelper", "Interstitial.Show")[0].args["placement"], "Room8");
+    EXPECT_FALSE(AdsHelper::Interstitial::IsPending());
+    // The ad manager heard the request and, not initialised, answered it at once.
+    EXPECT_EQ(log().Count(engine::LogType::Log, "[Halvern.AdsHelper.Interstitial.Show] CALL | AdManager.ShowInterstitialByCondition"), 1);
     // The skip switch is stored in any build but counts only in development builds (this one is not).
     AdsHelper::Interstitial::SetIsOnSkippedCheat(true);
     EXPECT_EQ(engine::Prefs::GetInt("ah_is_sk"), 1);
@@ -64,10 +66,9 @@ TEST_F(AdsHelperTest, RewardedVideoFailsAtOnceWithoutAnAdManager) {
     AdsHelper::RewardedVideo::Show(ERewardedPlacement::Office, [&](bool ok) { results.push_back(ok); });
     EXPECT_EQ(results, (std::vector<bool>{false, false}));
     EXPECT_EQ(log().Count(engine::LogType::Error, "placement is unknown."), 1);
-    auto calls = Calls("AdsHelper", "RewardedVideo.Show");
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].args["placement"], "Unknown");  // still requested
-    EXPECT_EQ(calls[1].args["placement"], "Office");
+    // Still requested, under "Unknown"; the manager refuses both at once.
+    EXPECT_EQ(log().Count(engine::LogType::Log, "[Halvern.Admanager.ShowRewardedVideo] STOP | placement: Unknown, error singleton"), 1);
+    EXPECT_EQ(log().Count(engine::LogType::Log, "[Halvern.Admanager.ShowRewardedVideo] STOP | placement: Office, error singleton"), 1);
     EXPECT_EQ(static_cast<int>(ERewardedPlacement::Office), 99);
 }
 

@@ -9,12 +9,17 @@
 #include "engine/core/World.h"
 #include "engine/io/WebRequest.h"
 #include "engine/platform/Application.h"
+#include "engine/services/AnalyticsBackend.h"
+#include "engine/services/AttributionService.h"
 #include "engine/services/CrashReporter.h"
 #include "engine/services/SocialSdk.h"
 #include "sdk/foundation/diagnostics/SlackLogger.h"
 #include "sdk/foundation/settings/BuildSetting.h"
 #include "sdk/foundation/statics/DataBase.h"
 #include "sdk/foundation/statics/Helper.h"
+#include "sdk/services/abtest/ByteBrewABTestHelper.h"
+#include "sdk/services/admanager/AdManager.h"
+#include "sdk/services/analytics/AnalyticsSender.h"
 #include "sdk/services/app/App.h"
 #include "sdk/services/app/ParserRegistry.h"
 #include "sdk/services/consent/UMPHelper.h"
@@ -201,7 +206,14 @@ bool App::ParseAppSecret(const std::string& text, std::int64_t (&parts)[5]) {
 
 void App::InitAdjust() {
     Info("[Halvern.App.Start] Proc ADJUST. Begin");
-    if (BuildSetting::ADJUST_KEY().empty()) return;
+    const std::string token = BuildSetting::ADJUST_KEY();
+    if (token.empty()) return;
+    engine::World& world = engine::World::Get();
+    world.DontDestroyOnLoad(world.CreateObject("Adjust"));
+    std::int64_t secret[5]{};
+    if (!ParseAppSecret(BuildSetting::ADJUST_SECRET(), secret))
+        Info("[Halvern.App.Start] Proc ADJUST. No app secret: it is not five integers");
+    engine::services::AttributionService::Start(token, BuildSetting::IS_DEV() ? "sandbox" : "production");
     Info("[Halvern.App.Start] Proc ADJUST. End");
 }
 
@@ -235,13 +247,16 @@ void App::InitAudioManager() { Info("[Halvern.App.Start] Proc AudioManager. Use 
 
 void App::InitAnalytics() {
     Info("[Halvern.App.Start] Proc Analytics v2. Begin");
+    Core::AnalyticsV2::AnalyticsSender::Init();
     Info("[Halvern.App.Start] Proc Analytics v2. End");
 }
 
 engine::Routine App::Co_InitAdManager() {
     Info("[Halvern.App.Start] Proc AdManager. Begin");
+    auto waiting = std::make_shared<bool>(true);
+    Ads::AdManager::Init([waiting] { *waiting = false; });
+    while (*waiting) co_await engine::NextFrame();
     Info("[Halvern.App.Start] Proc AdManager. End");
-    co_return;
 }
 
 void App::SetAdvertiserTrackingEnabled(bool enabled) {
@@ -258,8 +273,34 @@ void App::UpdateRemoteConfigWithGameAnalytics() {
 
 engine::Routine App::Co_UpdateRemoteConfigWithByteBrew() {
     Info("[Halvern.App.Start] Proc Update RemoteConfig. With ByteBrew. Begin");
+    Core::ABTestHelper::ByteBrewABTestHelper::Init();
+    float budget = 5;
+    while (!Core::ABTestHelper::ByteBrewABTestHelper::IsInited()) {
+        co_await engine::NextFrame();
+        budget -= engine::Time::deltaTime();
+        if (budget < 0) {
+            Info("[Halvern.App.Co_UpdateRemoteConfigWithByteBrew] STOP. Timeout");
+            co_return;
+        }
+    }
+    Info("[Halvern.App.Start] Proc Update RemoteConfig. With ByteBrew. Call ByteBrewABTestHelper.UpdateRemoveConfig");
+    auto waiting = std::make_shared<bool>(true);
+    Core::ABTestHelper::ByteBrewABTestHelper::UpdateRemoveConfig([waiting](bool isChanged) {
+        *waiting = false;
+        Info(std::string("[Halvern.App.Start] Proc Update RemoteConfig. With ByteBrew. Callback "
+                         "ByteBrewABTestHelper.UpdateRemoveConfig. isChanged: ") + TrueFalse(isChanged));
+        if (isChanged) RaiseOnChangedRemoteConfig();
+    });
+    while (*waiting) {
+        co_await engine::NextFrame();
+        budget -= engine::Time::deltaTime();
+        if (budget < 0) {
+            Info("[Halvern.App.Start] Proc Update RemoteConfig. With ByteBrew. Stop. Timeout");
+            Info("[Halvern.App.Start] Proc Update RemoteConfig. With ByteBrew. End");
+            co_return;
+        }
+    }
     Info("[Halvern.App.Start] Proc Update RemoteConfig. With ByteBrew. End");
-    co_return;
 }
 
 engine::Routine App::Co_InitMobileNotification() {
@@ -267,7 +308,22 @@ engine::Routine App::Co_InitMobileNotification() {
     co_return;
 }
 
-engine::Routine App::InitFirebase() { co_return; }
+engine::Routine App::InitFirebase() {
+    // The check answers on the backend's own thread: the flags it sets are atomic.
+    auto waiting = std::make_shared<std::atomic<bool>>(true);
+    float budget = 15;
+    engine::services::AnalyticsBackend::CheckAndFixDependenciesAsync([waiting](bool available) {
+        if (available) SetIsInitedFirebase(true);
+        else engine::Log::Error("Could not resolve all Firebase dependencies UnavailableOther");
+        waiting->store(false);
+    });
+    while (waiting->load()) {
+        budget -= engine::Time::deltaTime();
+        if (budget < 0) co_return;
+        co_await engine::NextFrame();
+    }
+    co_await engine::NextFrame();
+}
 
 engine::Routine App::Co_SendPlayTime() {
     double played = 0;
@@ -299,6 +355,10 @@ void App::OnApplicationPause(bool pauseStatus) {
         };
         if (away() > 5.0 && IsInitialized()) {
             if (SocialSdk::IsInitialized()) SocialSdk::ActivateApp();
+            if (Ads::AdManager::EnablePauseAd() && away() > 90.0) {
+                Core::AnalyticsV2::AnalyticsSender::AdsInterstitialEvent().Prompt("paused");
+                Ads::AdManager::ShowInterstitialByCondition(nullptr, "paused");
+            }
         }
     }
     Info("[Halvern.App.OnApplicationPause] End");

@@ -5,6 +5,7 @@
 #include "sdk/foundation/log/FuncLogPrinter.h"
 #include "sdk/foundation/log/LogClassPrinter.h"
 #include "sdk/foundation/settings/BuildSetting.h"
+#include "sdk/services/analytics/AnalyticsSender.h"
 #include "sdk/services/records/FileSaveUtil.h"
 
 namespace Halvern::Ads {
@@ -73,7 +74,9 @@ void UMPHelper::MarkedAsNotFirst() { Core::FileSaveUtil::Save(SAVE_FILE_NAME, kN
 
 void UMPHelper::SendFunnelEvent(EFunnelType type) {
     if (!IsFirst()) return;
-    (void)type;
+    using namespace Core::AnalyticsV2;
+    AnalyticsSender::FunnelEvent().SendFunnelEvent(Handlers::EFunnelCategory::Normal, Handlers::EFunnelAction::Start,
+                                                   engine::EnumName(type));
 }
 
 void UMPHelper::RunUMPProc(std::function<void()> done) {

@@ -14,6 +14,8 @@
 #include "sdk/foundation/settings/BuildSetting.h"
 #include "sdk/foundation/statics/DataBase.h"
 #include "sdk/foundation/statics/RemoteConfig.h"
+#include "sdk/services/admanager/AdManager.h"
+#include "sdk/services/ads/AdTestUI.h"
 #include "sdk/services/app/App.h"
 #include "sdk/services/appupdate/AppUpdateNotifyManager.h"
 #include "sdk/services/appupdate/AppVersionRule.h"
@@ -62,6 +64,12 @@ void Loader::AfterProc() { engine::Destroy(object()); }
 
 void Loader::OnEnable() { Info("[Halvern.Loader.OnEnable]"); }
 void Loader::OnDisable() { Info("[Halvern.Loader.OnDisable]"); }
+
+bool Loader::InterstitialReady() { return Ads::AdManager::IsInterstitialReady(); }
+
+void Loader::Update() {
+    if (engine::Input::touchCount() > 2 && BuildSetting::IS_DEV()) Ads::AdTestUI::Create();
+}
 
 void Loader::Start() { StartRoutine(Run(), "Start"); }
 

@@ -75,11 +75,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void Update() override;
 
 private:
     engine::Routine Run();
-    // Nothing is ready while no ad manager stands behind the loader.
-    static bool InterstitialReady() { return false; }
+    static bool InterstitialReady();
     void UpdateGauge(float loadingTimer);
 
     engine::Ref<engine::ui::RectTransform> _loadingGauge;

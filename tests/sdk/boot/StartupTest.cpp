@@ -123,8 +123,10 @@ TEST_F(StartupTest, AConsentSdkThatNeverAnswersIsGivenUpOnWithOneError) {
     EXPECT_EQ(UMPHelper::Consent(), UserConsent::NotGiven);
     EXPECT_FALSE(SocialSdk::AdvertiserTrackingEnabled());
     // Frame time counts: about 10 s, not a frame count.
-    EXPECT_GE(world().time().time, App::kConsentWaitSeconds);
-    EXPECT_LT(world().time().time, App::kConsentWaitSeconds + 2);
+    int frame = -1;
+    for (const auto& e : log().Entries())
+        if (e.message.find("Consent wait. Stop. Timeout") != std::string::npos) frame = static_cast<int>(e.frame);
+    EXPECT_NEAR(frame / 60.0, App::kConsentWaitSeconds, 0.1);
 }
 
 TEST_F(StartupTest, WhatTheFirstLaunchLeavesKeepsTheNextFromAsking) {

@@ -24,7 +24,7 @@ using Result = AppUpdateNotifyManager::EResult;
 
 constexpr const char* kStore = "https://play.google.com/store/apps/details?id=com.halvern.hospital";
 
-class LoaderTest : public sdk_testing::BootWorld {
+class LoadingSceneTest : public sdk_testing::BootWorld {
 protected:
     void SetUp() override {
         BootWorld::SetUp();
@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(LoaderTest, TheAdWaitLastsWhatIsLeftOfTheFiveSeconds) {
+TEST_F(LoadingSceneTest, TheAdWaitLastsWhatIsLeftOfTheFiveSeconds) {
     struct Case {
         const char* name;
         float startupAfter;  // seconds into the start-up wait
@@ -96,7 +96,7 @@ TEST_F(LoaderTest, TheAdWaitLastsWhatIsLeftOfTheFiveSeconds) {
     }
 }
 
-TEST_F(LoaderTest, AStartupThatNeverEndsOpensTheGameAfterItsLimit) {
+TEST_F(LoadingSceneTest, AStartupThatNeverEndsOpensTheGameAfterItsLimit) {
     UntilTheStartupWait();
     // The app object gives the silent consent SDK up after 10 s and then finishes; hold it back.
     App::SetIsWaitingUMPProc(true);
@@ -107,7 +107,7 @@ TEST_F(LoaderTest, AStartupThatNeverEndsOpensTheGameAfterItsLimit) {
     EXPECT_NEAR(world().time().time, 2.05 + Loader::kStartupWaitSeconds, 0.2);
 }
 
-TEST_F(LoaderTest, TheUpdateCheckComparesVersionsPartByPart) {
+TEST_F(LoadingSceneTest, TheUpdateCheckComparesVersionsPartByPart) {
     struct Case {
         const char* minimum;
         const char* app;
@@ -122,7 +122,7 @@ TEST_F(LoaderTest, TheUpdateCheckComparesVersionsPartByPart) {
     EXPECT_FALSE(AppVersionRule::IsSet(""));
 }
 
-TEST_F(LoaderTest, OnlyAnHttpsStoreAddressIsOpened) {
+TEST_F(LoadingSceneTest, OnlyAnHttpsStoreAddressIsOpened) {
     for (const char* url : {kStore, "https://apps.apple.com/app/id123"}) EXPECT_TRUE(AppVersionRule::IsStoreAddress(url)) << url;
     for (const char* url : {"http://play.google.com/store/apps/details?id=x", "https://play.google.com.evil.example/x",
                             "https://evil.example@play.google.com/x", "javascript:alert(1)", "https://play.google.com/a b",
@@ -130,7 +130,7 @@ TEST_F(LoaderTest, OnlyAnHttpsStoreAddressIsOpened) {
         EXPECT_FALSE(AppVersionRule::IsStoreAddress(url)) << url;
 }
 
-TEST_F(LoaderTest, TheNoticeAnswerDecidesWhatOpensAndTheLoaderGoesEitherWay) {
+TEST_F(LoadingSceneTest, TheNoticeAnswerDecidesWhatOpensAndTheLoaderGoesEitherWay) {
     struct Case {
         const char* name;
         const char* minimum;
@@ -169,7 +169,7 @@ TEST_F(LoaderTest, TheNoticeAnswerDecidesWhatOpensAndTheLoaderGoesEitherWay) {
     }
 }
 
-TEST_F(LoaderTest, TheNoticeSpeaksTheAppLanguageAndAnswersASecondAskerAtOnce) {
+TEST_F(LoadingSceneTest, TheNoticeSpeaksTheAppLanguageAndAnswersASecondAskerAtOnce) {
     App::SetLanguage(engine::SystemLanguage::Korean);
     std::vector<Result> first, second;
     AppUpdateNotifyManager::ShowPopup([&](Result r) { first.push_back(r); });
@@ -188,7 +188,7 @@ TEST_F(LoaderTest, TheNoticeSpeaksTheAppLanguageAndAnswersASecondAskerAtOnce) {
     EXPECT_TRUE(view->object().activeSelf());
 }
 
-TEST_F(LoaderTest, AMissingNoticeTemplateFailsToShowAndIsTriedAgain) {
+TEST_F(LoadingSceneTest, AMissingNoticeTemplateFailsToShowAndIsTriedAgain) {
     std::filesystem::remove(_root / "AppUpdateNotify/AppUpdateNotifyPopupView.json");
     std::vector<Result> got;
     AppUpdateNotifyManager::ShowPopup([&](Result r) { got.push_back(r); });
