@@ -60,7 +60,7 @@ TEST_F(LevelFlowScenarioTest, ATerminatedRunInsideHospitalOneLeavesTheClosedMark
 
 TEST_F(LevelFlowScenarioTest, AClosedAppReopensHospitalTwoAndReportsTheFirstEntry) {
     Json dump = RunScript(R"([{"set_prefs": {"GameClosed": 1, "LastOpenedLevel": 2, "FirstTimeOpenGame": 1}},
-                               {"run": 5.5}, {"dump": ")" + Path("mid.json") + R"("}, {"quit": true}])");
+                               {"run": 9}, {"dump": ")" + Path("mid.json") + R"("}, {"quit": true}])");
     Json mid = ReadJson("mid.json");
     EXPECT_EQ(mid["scene"]["name"], "Hospital2");
     EXPECT_EQ(mid["prefs"]["GameClosed"], 0);

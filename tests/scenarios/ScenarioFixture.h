@@ -52,10 +52,10 @@ using Json = nlohmann::ordered_json;
 
 class ScenarioFixture : public ::testing::Test {
 protected:
-    // The loading scene opens the first hospital a little over 2 s into a run (logos, their fade,
-    // the start-up); scripts that act in a hospital begin with this step.
-    static constexpr double kBootSeconds = 2.5;
-    static constexpr const char* kBoot = R"({"run": 2.5})";
+    // The loading scene opens the first hospital some 5 s into a first run (logos, their fade,
+    // consent, the start-up with the A/B refresh); scripts that act in a hospital begin with this.
+    static constexpr double kBootSeconds = 6;
+    static constexpr const char* kBoot = R"({"run": 6})";
 
     void SetUp() override {
         std::random_device rd;

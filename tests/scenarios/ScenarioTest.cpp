@@ -83,7 +83,11 @@ TEST_F(ScenarioTest, DeepOrHugeScriptsEndWithExitCodeTwoAndAShortMessage) {
         EXPECT_EQ(RunHospital({"--script", Path("bad.json"), "--data-dir", Path("data")}), 2);
         const std::string err = Stderr();
         EXPECT_NE(err.find(c.message), std::string::npos) << err.substr(0, 400);
-        EXPECT_LT(err.size(), 1000u) << "a message quotes a short piece of the script";
+        // The message's own line (the start-up's log lines may come before it).
+        const std::size_t at = err.rfind('\n', err.find(c.message));
+        const std::size_t start = at == std::string::npos ? 0 : at + 1;
+        const std::string line = err.substr(start, err.find('\n', start) - start);
+        EXPECT_LT(line.size(), 1000u) << "a message quotes a short piece of the script";
     }
 }
 

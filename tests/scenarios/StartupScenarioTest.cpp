@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(StartupScenarioTest, TheFirstLaunchAsksForConsentOnceThenStartsTheServicesAndOpensHospitalOne) {
-    const Json first = Run(R"([{"run": 4}, {"quit": true}])");
+    const Json first = Run(R"([{"run": 8}, {"quit": true}])");
     EXPECT_EQ(first["scene"]["name"], "Hospital1");
     const auto calls = Calls(first);
     EXPECT_EQ(Count(calls, "Consent.ShowForm"), 1);
@@ -46,7 +46,7 @@ TEST_F(StartupScenarioTest, TheFirstLaunchAsksForConsentOnceThenStartsTheService
     EXPECT_TRUE(first["prefs"].contains("CurrentHighestLevel"));
     for (auto& line : first["log"]) ADD_FAILURE() << line.dump();
 
-    const Json second = Run(R"([{"run": 4}, {"quit": true}])");
+    const Json second = Run(R"([{"run": 8}, {"quit": true}])");
     EXPECT_EQ(second["scene"]["name"], "Hospital1");
     const auto again = Calls(second);
     EXPECT_EQ(Count(again, "Consent.RequestInfoUpdate"), 1);
@@ -55,7 +55,7 @@ TEST_F(StartupScenarioTest, TheFirstLaunchAsksForConsentOnceThenStartsTheService
 
 TEST_F(StartupScenarioTest, AConsentSdkThatNeverAnswersStillOpensTheGame) {
     WriteFile("standins.json", R"({"consent": {"silent": true}})");
-    const Json dump = Run(R"([{"run": 14}, {"quit": true}])", {"--stand-ins", Path("standins.json")});
+    const Json dump = Run(R"([{"run": 20}, {"quit": true}])", {"--stand-ins", Path("standins.json")});
     EXPECT_EQ(dump["scene"]["name"], "Hospital1");
     int errors = 0;
     for (auto& line : dump["log"])

@@ -94,7 +94,13 @@ void ApplovinAdapter::Init() {
     AdMediation::SetOnSdkInitialized([this, alive = _alive] {
         if (*alive) OnSdkStarted();
     });
-    AdMediation::SetSdkKey(MediationSetting::SdkKey());
+    const std::string key = MediationSetting::SdkKey();
+    if (key.empty()) {
+        // Keys live outside the repository; a build without one plays on without ads.
+        _logPrinter.Log("Init", "STOP. no mediation SDK key is set: no ads are served");
+        return;
+    }
+    AdMediation::SetSdkKey(key);
     AdMediation::InitializeSdk();
     if (BuildSetting::IS_DEV()) AdMediation::SetVerboseLogging(true);
 }
