@@ -37,7 +37,9 @@ TEST_F(FrameAllocation, HospitalOneSteadyFrameAllocatesNothing) {
     app::RegisterAllTypes();
     engine::Random::InitState(1);
     engine::ProjectSettings::Get().ApplyTo(world());
-    ASSERT_TRUE(engine::SceneManager::LoadFirstScene(0));
+    // Hospital 1 itself: the loading scene's start-up brings up services with threads of their own
+    // (the session tracker ticks in real time), which are not the frame's.
+    ASSERT_TRUE(engine::SceneManager::LoadFirstScene(1));
     // Ten seconds of play: patients have come in and the floor runs its steady loop.
     Step(600);
     engine::Scene* active = engine::SceneManager::GetActiveScene();
