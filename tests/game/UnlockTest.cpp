@@ -193,7 +193,8 @@ TEST_F(UnlockTest, DeclinedVideoPutsThePadBackAndTheZoneOfferComesAgain) {
     ASSERT_TRUE(pad.IsAdActive());
     StandOn(0);
     Run(2.7);  // 0.5 s stand, 2 s in the ad look: the video is asked for and declined
-    ASSERT_EQ(Calls("AdsHelper", "RewardedVideo.Show").size(), 1u);
+    // Asked once; no ad manager stands behind the helper here, so it is refused at once.
+    ASSERT_EQ(log().Count(engine::LogType::Log, "[Halvern.Admanager.ShowRewardedVideo] STOP | placement:"), 1);
     EXPECT_FALSE(pad.IsAdActive());
     EXPECT_TRUE(ads.IsZoneTimerActive);
     // Back in its money look: the next stand pays.

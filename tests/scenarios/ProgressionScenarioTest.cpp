@@ -55,7 +55,9 @@ protected:
         }
         return steps;
     }
-    static std::string CollectStartMoney() { return R"({"run": 1}, {"walk_to": "StartMoney/MoneyZone", "timeout": 15}, {"run": 3})"; }
+    static std::string CollectStartMoney() {
+        return std::string(kBoot) + R"(, {"run": 1}, {"walk_to": "StartMoney/MoneyZone", "timeout": 15}, {"run": 3})";
+    }
     static const Json& Prefs(const Json& d) { return d["prefs"]; }
     static int Key(const Json& d, const std::string& k, int fallback) {
         return Prefs(d).contains(k) ? Prefs(d)[k].get<int>() : fallback;
@@ -115,7 +117,7 @@ TEST_F(ProgressionScenarioTest, PadsAreBoughtInOrderEachSavedAsPaidAndTheMapOpen
 TEST_F(ProgressionScenarioTest, PadsPaidThroughKillsNeitherPayTwiceNorLose) {
     GiveMoney();
     // The start money is counted once it lies on its stack.
-    ASSERT_EQ(Run(R"({"run": 0.5})", "start.json"), 0) << Stderr();
+    ASSERT_EQ(Run(std::string(kBoot) + R"(, {"run": 0.5})", "start.json"), 0) << Stderr();
     const Json start = ReadJson("start.json");
     const double total = Money(start) + Key(start, "1BeginMoneyStack", 0);
     WriteFile("peek.json", R"([{"frames": 1}, {"quit": true}])");
@@ -136,7 +138,7 @@ TEST_F(ProgressionScenarioTest, PadsPaidThroughKillsNeitherPayTwiceNorLose) {
             const int left = Key(now, std::string("1") + kPads[bought].unlock + "PadneededLeft", kPads[bought].cost);
             if (left > 0 && left < kPads[bought].cost) ++cutMidPad;
         }
-        std::string steps = Key(now, "1Progression", -1) < 0 ? CollectStartMoney() : std::string(R"({"run": 0.5})");
+        std::string steps = Key(now, "1Progression", -1) < 0 ? CollectStartMoney() : std::string(kBoot) + R"(, {"run": 0.5})";
         for (int i = bought; i < 8; ++i) steps += "," + Buy(kPads[i]);
         WriteFile("pay.json", "[" + steps + R"(, {"quit": true}])");
         pid_t pid = Spawn({"--script", Path("pay.json")});
