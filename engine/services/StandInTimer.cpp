@@ -29,9 +29,11 @@ Routine Delayed(double seconds, std::function<void()> answer) {
     answer();
 }
 
+// The answer runs on a thread of its own, as the SDK's would, but the frame that released it waits
+// for it: whatever it hands to the main loop then arrives on the same frame in every run.
 void StartWorker(std::function<void()> answer) {
-    std::lock_guard lock(TheState().mutex);
-    TheState().workers.emplace_back(std::move(answer));
+    std::thread worker(std::move(answer));
+    worker.join();
 }
 }  // namespace
 

@@ -4,8 +4,8 @@
 // back, and headless runs repeat exactly). Without a world the answer comes at once.
 //
 // OnMainLoop runs the answer inside a frame of the main loop. OnWorker runs it on a thread of its
-// own once the delay has passed, as SDKs that call back from their own threads do; those threads
-// are joined at the next Statics reset or when the process ends.
+// own once the delay has passed, as SDKs that call back from their own threads do; the frame waits
+// for that thread, so runs repeat exactly.
 #include <functional>
 
 namespace engine::services {
