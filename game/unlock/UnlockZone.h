@@ -38,7 +38,7 @@ public:
     void InvokeExternalActions();
 
     int CurrentCost() const { return _neededLeft; }
-    int Cost() const { return _cost; }
+    int Cost() const override { return _cost; }
     bool IsZoneUnlocked() const;
     bool IsAdActive() const { return _isAdActive; }
     bool IsFree() const { return _isFree; }
