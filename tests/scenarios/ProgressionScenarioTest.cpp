@@ -122,7 +122,19 @@ TEST_F(ProgressionScenarioTest, PadsPaidThroughKillsNeitherPayTwiceNorLose) {
     const double total = Money(start) + Key(start, "1BeginMoneyStack", 0);
     WriteFile("peek.json", R"([{"frames": 1}, {"quit": true}])");
     std::mt19937 random(4242);
-    std::uniform_int_distribution<int> delay(40, 400);
+    // A sanitizer build runs the program several times slower: kills wait as many times longer.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kSlow = 6;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    constexpr int kSlow = 6;
+#else
+    constexpr int kSlow = 1;
+#endif
+#else
+    constexpr int kSlow = 1;
+#endif
+    std::uniform_int_distribution<int> delay(40 * kSlow, 400 * kSlow);
     int bought = 0;
     int cutMidPad = 0;  // kills that left a pad partly paid
     for (int kill = 0; kill < 60 && bought < 8; ++kill) {

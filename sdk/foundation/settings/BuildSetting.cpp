@@ -1,5 +1,7 @@
 #include "sdk/foundation/settings/BuildSetting.h"
 
+#include "engine/core/Ref.h"
+
 #include <cstdlib>
 #include <utility>
 
@@ -13,7 +15,8 @@ namespace Halvern {
 namespace {
 
 struct State {
-    BuildSetting* instance = nullptr;
+    // A handle, not a pointer: unloading the resources frees the asset, and the next read loads it again.
+    engine::Ref<BuildSetting> instance;
     bool reportedMissing = false;
 };
 
@@ -89,10 +92,11 @@ void BuildSetting::Reflect(engine::TypeBuilder<BuildSetting>& t) {
 
 BuildSetting* BuildSetting::singleton() {
     State& s = TheState();
-    if (s.instance) return s.instance;
+    if (BuildSetting* kept = s.instance.Get()) return kept;
     engine::TypeRegistry::Register<BuildSetting>();
-    if (!engine::Resources::Exists(kResourcePath) ||
-        !(s.instance = engine::Resources::Load<BuildSetting>(kResourcePath))) {
+    BuildSetting* loaded = engine::Resources::Exists(kResourcePath) ? engine::Resources::Load<BuildSetting>(kResourcePath) : nullptr;
+    s.instance.Reset(loaded);
+    if (!loaded) {
         if (!s.reportedMissing) {
             s.reportedMissing = true;
             engine::Log::Error(std::string("[Halvern.BuildSetting] the build settings asset \"") + kResourcePath +
@@ -100,8 +104,8 @@ BuildSetting* BuildSetting::singleton() {
         }
         return nullptr;
     }
-    s.instance->ApplyLocalKeys();
-    return s.instance;
+    loaded->ApplyLocalKeys();
+    return loaded;
 }
 
 void BuildSetting::ApplyLocalKeys() {
@@ -163,7 +167,7 @@ engine::Asset* BuildSetting::PartnerLogo() {
 bool BuildSetting::IS_DEV() { return Read(&BuildSetting::_dev); }
 
 bool BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE() {
-    BuildSetting* s = TheState().instance;
+    BuildSetting* s = TheState().instance.Get();
     return s && s->_isOnDebugLogAtReleaseMode;
 }
 
