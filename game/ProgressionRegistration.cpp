@@ -17,6 +17,10 @@
 #include "game/upgrade/RoomUpgradeView.h"
 #include "game/upgrade/UpgradeERInfo.h"
 #include "game/data/ScriptableListUnlockCheck.h"
+#include "game/unlock/ChairUnlock.h"
+#include "game/unlock/PharmacyAIUnlock.h"
+#include "game/unlock/PharmacyUnlock.h"
+#include "game/unlock/PharmacyUpgradeCheck.h"
 #include "game/unlock/UnlockReceptionAI.h"
 #include "game/map/DisplayLevelInfo.h"
 #include "game/map/LevelInfo.h"
@@ -76,6 +80,10 @@ void RegisterProgressionTypes() {
     TypeRegistry::Register<UpgradeERInfo>();
     TypeRegistry::Register<ScriptableListUnlockCheck>();
     TypeRegistry::Register<UnlockReceptionAI>();
+    TypeRegistry::Register<ChairUnlock>();
+    TypeRegistry::Register<PharmacyUnlock>();
+    TypeRegistry::Register<PharmacyAIUnlock>();
+    TypeRegistry::Register<PharmacyUpgradeCheck>();
     TypeRegistry::Register<UpdateLevelProgress>();
     TypeRegistry::Register<ProgressUpgradeData>();
     TypeRegistry::Register<UpgradePriceData>();

@@ -15,6 +15,7 @@ public:
     static void Reflect(engine::TypeBuilder<PharmacyZone>& t);
 
     void UnlockPharmacyAI() { _pharmacyAIUnlocked = true; }
+    bool PharmacyAIUnlocked() const { return _pharmacyAIUnlocked; }
     void PerformGaugeAction() override;
     bool GaugeShown() const { return _gaugeCanvas && _gaugeCanvas->enabled(); }
 
