@@ -1,14 +1,26 @@
 #include "game/hud/AlertManager.h"
 
+#include "game/emergency/CritPatientWarning.h"
+#include "game/emergency/DeathTimer.h"
+#include "game/emergency/ERManager.h"
+#include "game/emergency/PatientER.h"
 #include "game/managers/PlayerManager.h"
 #include "game/patients/PatientControl.h"
+#include "game/pharmacy/PharmacyManager.h"
 
 namespace hospital {
+
+namespace {
+void Show(engine::Object* o, bool on) {
+    if (o && o->activeSelf() != on) o->SetActive(on);
+}
+}  // namespace
 
 void AlertManager::Reflect(engine::TypeBuilder<AlertManager>& t) {
     t.Field("_alertCam", &AlertManager::_alertCam)
         .Field("_alertTarget", &AlertManager::_alertTarget)
         .Field("_critPatientButton", &AlertManager::_critPatientButton)
+        .Field("_critPatientWarning", &AlertManager::_critPatientWarning)
         .Field("_medShelfButton", &AlertManager::_medShelfButton)
         .Field("_medShelf", &AlertManager::_medShelf)
         .Field("_naviRedDot", &AlertManager::_naviRedDot)
@@ -21,8 +33,9 @@ void AlertManager::Reflect(engine::TypeBuilder<AlertManager>& t) {
 
 void AlertManager::MoveCamToCritPatient() {
     auto* patient = _critPatient.Get();
-    // It may have died and gone back to its pool in the frame the button was pressed.
+    // It may have died (or gone back to its pool) earlier in the frame the button was pressed.
     if (!patient || !patient->object().activeInHierarchy()) return;
+    if (auto* er = dynamic_cast<PatientER*>(patient); er && !er->IsCritical()) return;
     _alertTarget.Reset(&patient->transform());
     ActivateCam();
 }
@@ -52,7 +65,26 @@ void AlertManager::TurnOnRedDot() {
     if (auto* dot = _naviRedDot.Get()) dot->SetActive(true);
 }
 
+void AlertManager::CriticalPatientStep() {
+    auto* er = ERManager::Instance();
+    PatientControl* top = er && er->HasCriticalPatient() ? er->TopCriticalPatient() : nullptr;
+    _critPatient.Reset(top);
+    if (top) {
+        auto* patientER = dynamic_cast<PatientER*>(top);
+        DeathTimer* timer = patientER ? patientER->GetDeathTimer() : nullptr;
+        if (auto* warning = _critPatientWarning.Get(); warning && timer) warning->TimeLeft = timer->TimeLeft();
+    }
+    Show(_critPatientButton.Get(), top != nullptr);
+}
+
+void AlertManager::MedShelfStep() {
+    auto* pharmacy = PharmacyManager::Instance();
+    if (pharmacy && pharmacy->UnlockedPharmacy()) Show(_medShelfButton.Get(), !pharmacy->HasDrugLeft());
+}
+
 void AlertManager::Update() {
+    CriticalPatientStep();
+    MedShelfStep();
     auto* cam = _alertCam.Get();
     auto* pm = PlayerManager::Instance();
     // The view goes back to the doctor as soon as he is steered, even when the target is gone.

@@ -3,6 +3,10 @@
 // camera (priority 25, above every shot) at a critical patient, the medicine shelves or a room,
 // and the view goes back to the main camera as soon as the player steers again. The red dot of
 // the navigation button comes on when a new unlock zone is revealed.
+//
+// Each frame the critical-patient button shows while the emergency room has a critical patient,
+// its fill the top one's time left; once the pharmacy is open the medicine button shows exactly
+// while every shelf is empty (while it is locked the button keeps its state).
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -11,6 +15,7 @@
 
 namespace hospital {
 
+class CritPatientWarning;
 class PatientControl;
 
 class AlertManager : public Singleton<AlertManager> {
@@ -34,9 +39,13 @@ protected:
     void Update() override;
 
 private:
+    void CriticalPatientStep();
+    void MedShelfStep();
+
     engine::Ref<engine::VirtualCamera> _alertCam;
     engine::Ref<engine::Transform> _alertTarget;
     engine::Ref<engine::Object> _critPatientButton;
+    engine::Ref<CritPatientWarning> _critPatientWarning;
     engine::Ref<PatientControl> _critPatient;
     engine::Ref<engine::Object> _medShelfButton;
     engine::Ref<engine::Transform> _medShelf;

@@ -1,5 +1,6 @@
 #include "game/unlock/UnlockZoneAnimControl.h"
 
+#include "game/hud/AlertManager.h"
 #include "game/managers/GameManager.h"
 #include "game/unlock/UnlockCheck.h"
 
@@ -28,7 +29,7 @@ void UnlockZoneAnimControl::Appear() { StartRoutine(DelayedAppear()); }
 engine::Routine UnlockZoneAnimControl::DelayedAppear() {
     co_await engine::Seconds(_delay);
     if (auto* zone = _unlockZone.Get()) zone->SetActive(true);
-    // The alert dot comes with the alert buttons.
+    if (auto* alerts = AlertManager::Instance()) alerts->TurnOnRedDot();
 }
 
 }  // namespace hospital
