@@ -462,4 +462,12 @@ hospital1_wing.build_hospital1(beds)
 import hospital1_unlocks  # noqa: E402
 hospital1_unlocks.build(objects)
 
+# The desk's pad hands the guidance on: its own arrow comes down and the reception zone's goes up
+# until the first check-in.
+for o in objects:
+    if o["id"] == "ReceptionUnlockPad":
+        o["components"][0]["fields"]["_unlockActions"] += [
+            {"target": ref("arrows", "hospital.ArrowManager"), "method": "RemoveCurrentArrow"},
+            {"target": ref("receptionAI", "hospital.ReceptionAI"), "method": "DisplayOnboarding"}]
+
 save_scene("Hospital1")
