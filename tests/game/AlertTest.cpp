@@ -89,12 +89,6 @@ protected:
         IllnessManager::ER() = {std::make_shared<Illness>(IllnessName::Burn, IllnessType::ER, "ERTreatment", "PatientBurn")};
         Step();
     }
-    template <class T>
-    T& Get(const std::string& path) {
-        auto* o = world().Find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o->GetComponent<T>();
-    }
     // The patient lies on the bed and his countdown starts.
     PatientER& TurnCritical(const std::string& patient, const std::string& bed) {
         auto& p = Get<PatientER>(patient);

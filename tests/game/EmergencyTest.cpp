@@ -123,12 +123,6 @@ protected:
         Step();
     }
     ERManager& er() { return *ERManager::Instance(); }
-    template <class T>
-    T& Get(const std::string& path) {
-        auto* o = world().Find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o->GetComponent<T>();
-    }
 };
 
 TEST_F(EmergencyTest, TheAmbulanceArrivesOnceAtTheEndOfItsArrivingPathWhateverThePathsAfter) {

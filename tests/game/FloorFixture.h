@@ -96,6 +96,13 @@ protected:
     }
 
     PlayerManager& pm() { return *PlayerManager::Instance(); }
+    // The component T of the object at `path`.
+    template <class T>
+    T& Get(const std::string& path) {
+        auto* o = world().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o->GetComponent<T>();
+    }
 
     // Set before BuildFloor: more pools (", {...}"), more pool manager fields (", ...") and the
     // upgrade manager's fields ("...").

@@ -66,12 +66,6 @@ protected:
                    Node("box", "Box", "", "[0, 0, 0]", ""));
         Step();
     }
-    template <class T>
-    T& Get(const std::string& path) {
-        auto* o = world().Find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o->GetComponent<T>();
-    }
     PharmacyManager& ph() { return *PharmacyManager::Instance(); }
     bool NurseUnlocked() { return world().Find("/Flags")->transform().GetChild(0)->object().activeSelf(); }
 };
