@@ -68,7 +68,7 @@ void AlertManager::TurnOnRedDot() {
 void AlertManager::CriticalPatientStep() {
     auto* er = ERManager::Instance();
     PatientControl* top = er && er->HasCriticalPatient() ? er->TopCriticalPatient() : nullptr;
-    _critPatient.Reset(top);
+    if (_critPatient.Get() != top) _critPatient.Reset(top);
     if (top) {
         auto* patientER = dynamic_cast<PatientER*>(top);
         DeathTimer* timer = patientER ? patientER->GetDeathTimer() : nullptr;
