@@ -154,8 +154,11 @@ TEST_F(ProgressionScenarioTest, PadsPaidThroughKillsNeitherPayTwiceNorLose) {
         for (int i = bought; i < 8; ++i) steps += "," + Buy(kPads[i]);
         WriteFile("pay.json", "[" + steps + R"(, {"quit": true}])");
         pid_t pid = Spawn({"--script", Path("pay.json")});
-        // Every other kill lands just after the pad on sale has taken its first share.
-        const std::string padKey = bought < 8 && kPads[bought].cost > 0 ? std::string("1") + kPads[bought].unlock + "PadneededLeft" : std::string();
+        // Every other kill lands just after the first pad with a price has taken its first share
+        // (past a free pad before it), so the runs move on however slow the machine is.
+        std::string padKey;
+        for (int i = bought; i < 8 && padKey.empty(); ++i)
+            if (kPads[i].cost > 0) padKey = std::string("1") + kPads[i].unlock + "PadneededLeft";
         if (kill % 2 == 0 && !padKey.empty() && !Prefs(now).contains(padKey) && WaitForPref(pid, Path("data"), padKey))
             std::this_thread::sleep_for(std::chrono::milliseconds(delay(random) / 20));
         else
