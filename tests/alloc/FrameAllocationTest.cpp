@@ -99,6 +99,49 @@ TEST_F(FrameAllocation, KeyQueriesAndAPlayingAnimationAllocateNothing) {
     EXPECT_NEAR(a.time(), 0.25f + 1.f / 60.f, 1e-5f);
 }
 
+// Turns `badge` on with its own object, as pooled characters switch their parts: an activation
+// nested in another.
+class ShowsBadge : public engine::Behaviour {
+    ENGINE_TYPE(ShowsBadge, engine::Behaviour, "tests.alloc.ShowsBadge")
+public:
+    void OnEnable() override {
+        ++enabled;
+        if (badge) badge->SetActive(true);
+    }
+    void OnDisable() override {
+        ++disabled;
+        if (badge) badge->SetActive(false);
+    }
+    engine::Object* badge = nullptr;
+    int enabled = 0, disabled = 0;
+};
+
+TEST_F(FrameAllocation, SwitchingAPooledObjectOnAndOffAllocatesNothing) {
+    engine::Object& patient = Make("Patient");
+    engine::Object& model = Make("Model", &patient);
+    Make("Head", &model);
+    engine::Object& badge = Make("Badge");
+    auto& shows = model.AddComponent<ShowsBadge>();
+    shows.badge = &badge;
+    auto& badgeSees = badge.AddComponent<ShowsBadge>();
+    patient.SetActive(false);
+    patient.SetActive(true);
+    Step();
+
+    engine::testing::AllocationCounter allocations;
+    for (int i = 0; i < 5; ++i) {
+        patient.SetActive(false);
+        patient.SetActive(true);
+    }
+    const std::size_t counted = allocations.count();
+
+    EXPECT_EQ(counted, 0u);
+    EXPECT_EQ(shows.enabled, 7);
+    EXPECT_EQ(shows.disabled, 6);
+    EXPECT_EQ(badgeSees.enabled, 7);
+    EXPECT_TRUE(badge.activeInHierarchy());
+}
+
 // A doctor walks through two zones and back: pairs start, stay and end on the counted frames.
 TEST_F(FrameAllocation, TriggerPairsStartingAndEndingAllocateNothing) {
     engine::ProjectSettings::Set(engine::ProjectSettings{});
