@@ -1,9 +1,10 @@
-// Hospital 1 as the program plays it.
+// Hospital 1 as the program plays it, from the loading scene on.
 //
-// BM_HospitalOneFrame: a steady frame after ten seconds of play (a few patients, no nurse): the
-// in-run baseline. BM_HospitalFullFloor: the fully built floor with four nurses and a receptionist
-// checking patients in, every bed and chair taken and 40 patients present (the ones the floor
-// does not seat walk to and fro across the hall). Both report the heap allocations per frame.
+// BM_HospitalOneFrame: a steady frame ten seconds after hospital 1 opens on a first run (the
+// floor still for sale, a few patients waiting): the in-run baseline. BM_HospitalFullFloor: the
+// ward bought, the office's four nurses hired and the receptionist checking patients in, after ten
+// minutes of play (every money stack full), with 40 patients present (those the floor does not
+// take walk to and fro across the hall). Both report the heap allocations per frame.
 //
 // BM_ScriptedHour plays the headless program with a script of rounds (check-ins, every bed zone,
 // every money zone) and reports the wall time scaled to one simulated hour; BM_IdleHour is its
@@ -15,30 +16,17 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/Options.h"
-#include "app/Registration.h"
 #include "app/Runner.h"
-#include "engine/core/Random.h"
+#include "bench/HospitalFloor.h"
 #include "engine/core/Statics.h"
-#include "engine/core/World.h"
-#include "engine/data/IntVariable.h"
-#include "engine/io/Paths.h"
-#include "engine/scene/ProjectSettings.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/testing/AllocationCounter.h"
-#include "game/managers/PatientManager.h"
-#include "game/nurses/NurseAIControl.h"
-#include "game/patients/PatientControl.h"
-#include "game/zones/ReceptionZone.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kPatients = 40;
 
 std::filesystem::path TempDir(const char* what) {
@@ -48,89 +36,51 @@ std::filesystem::path TempDir(const char* what) {
     return dir;
 }
 
-// Loads hospital 1 in `world` and plays `seconds`; false when it is not the active scene then.
-bool StartHospital(engine::World& world, double seconds, benchmark::State& state) {
-    engine::ProjectSettings::Get().ApplyTo(world);
-    if (!engine::SceneManager::LoadFirstScene(0)) {
-        state.SkipWithError("the first scene did not load");
-        return false;
-    }
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Step(kFrame);
-    engine::Scene* active = engine::SceneManager::GetActiveScene();
-    if (!active || active->name() != "Hospital1") {
-        state.SkipWithError("hospital 1 is not the active scene");
-        return false;
-    }
-    return true;
-}
-
-// A fresh engine with its own data folder around `play`, which gets the world.
-template <class F>
-void WithWorld(const char* what, F play) {
-    engine::Statics::ResetAll();
-    const auto dir = TempDir(what);
-    app::RegisterAllTypes();
-    engine::Paths::SetPersistentDataPath(dir.string());
-    engine::Random::InitState(1);
-    {
-        engine::World world;
-        play(world);
-    }
-    engine::Statics::ResetAll();
-    std::filesystem::remove_all(dir);
-}
-
-void Report(benchmark::State& state, const engine::testing::AllocationCounter& allocations, const engine::World& world) {
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.count()) / static_cast<double>(state.iterations());
-    state.counters["objects"] = static_cast<double>(world.ObjectCount());
+void Report(benchmark::State& state, const engine::testing::AllocationCounter& allocations, bench::HospitalFloor& floor,
+            std::size_t notTheFrames = 0) {
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations.count() - notTheFrames) / static_cast<double>(state.iterations());
+    state.counters["objects"] = static_cast<double>(floor.world().ObjectCount());
+    state.counters["patients"] = floor.Patients();
+    state.counters["nurses"] = floor.ActiveNurses();
 }
 
 void BM_HospitalOneFrame(benchmark::State& state) {
-    WithWorld("hospital", [&](engine::World& world) {
-        if (!StartHospital(world, 10, state)) return;
-        engine::testing::AllocationCounter allocations;
-        for (auto _ : state) world.Step(kFrame);
-        Report(state, allocations, world);
-    });
+    bench::HospitalFloor floor("hospital");
+    std::string error;
+    if (!floor.Open(0, "Hospital1", 10, error)) return state.SkipWithError(error.c_str());
+    engine::testing::AllocationCounter allocations;
+    for (auto _ : state) floor.Step(1);
+    Report(state, allocations, floor);
 }
 BENCHMARK(BM_HospitalOneFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_HospitalFullFloor(benchmark::State& state) {
-    WithWorld("hospital-full", [&](engine::World& world) {
-        // Hiring level 4: the office brings in all four nurses when the hospital starts.
-        if (auto* hired = engine::Resources::Load<engine::IntVariable>("data/upgrades/StaffAmountLevel")) hired->SetValue(4);
-        if (!StartHospital(world, 2, state)) return;
-        for (auto* zone : world.FindObjectsOfType<hospital::ReceptionZone>()) zone->UnlockReceptionAI();
-        // Long enough for every money stack to fill up to its cap: the pools stop growing.
-        for (int i = 0; i < 600 * 60; ++i) world.Step(kFrame);
+    bench::HospitalFloor floor("hospital-full");
+    floor.Buy(1, bench::HospitalFloor::kWard);
+    floor.Hire(4);
+    std::string error;
+    if (!floor.Open(0, "Hospital1", 2, error)) return state.SkipWithError(error.c_str());
+    floor.StaffEveryone();
+    // Long enough for every money stack to fill up to its cap: the pools stop growing.
+    floor.Step(600 * 60);
+    if (!floor.Crowd(kPatients, error)) return state.SkipWithError(error.c_str());
+    floor.Step(600);
 
-        // Walkers between the hall's two ends, for the patients the floor does not seat.
-        engine::Object& a = world.CreateObject("HallWest");
-        engine::Object& b = world.CreateObject("HallEast");
-        a.transform().SetPosition({-6.f, 0.f, 5.5f});
-        b.transform().SetPosition({6.f, 0.f, 5.5f});
-        auto* patients = hospital::PatientManager::Instance();
-        std::vector<hospital::PatientControl*> walkers;
-        while (patients && patients->TotalPatientNum() < kPatients) {
-            hospital::PatientControl* p = patients->SummonPatient(a.transform(), false);
-            if (!p) break;
-            p->SetTarget(&b.transform());
-            walkers.push_back(p);
+    engine::testing::AllocationCounter allocations;
+    std::size_t walking = 0;  // the benchmark's own orders, not the frame's
+    int frame = 0;
+    for (auto _ : state) {
+        floor.Step(1);
+        if (++frame % 60 == 0) {
+            state.PauseTiming();
+            engine::testing::AllocationCounter orders;
+            floor.KeepWalking();
+            walking += orders.count();
+            state.ResumeTiming();
         }
-        for (int i = 0; i < 600; ++i) world.Step(kFrame);
-
-        engine::testing::AllocationCounter allocations;
-        long long present = 0;
-        for (auto _ : state) {
-            for (auto* w : walkers)
-                if (!w->IsMoving()) w->SetTarget(w->transform().position().x < 0.f ? &b.transform() : &a.transform());
-            world.Step(kFrame);
-            present += patients ? patients->TotalPatientNum() : 0;
-        }
-        Report(state, allocations, world);
-        state.counters["patients"] = static_cast<double>(present) / static_cast<double>(state.iterations());
-        state.counters["nurses"] = static_cast<double>(world.FindObjectsOfType<hospital::NurseAIControl>().size());
-    });
+    }
+    Report(state, allocations, floor, walking);
 }
 BENCHMARK(BM_HospitalFullFloor)->Unit(benchmark::kMicrosecond);
 

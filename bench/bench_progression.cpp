@@ -1,6 +1,7 @@
-// Hospital 1's progression: a steady frame of the fully unlocked hospital with its patients, beside
-// the same frame of the empty hospital before anything is bought (the in-run baseline), and the
-// scripted play from the empty floor to hospital 2 chosen on the map, as a multiple of real time.
+// Hospital 1's progression: a steady frame of the fully unlocked hospital (its whole road bought,
+// the four nurses hired and everyone on duty) with 40 patients, beside the same frame of the empty
+// hospital before anything is bought (the in-run baseline), both two minutes after it opens; and
+// the scripted play from the empty floor to hospital 2 chosen on the map, as a multiple of real time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,21 +13,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Options.h"
-#include "app/Registration.h"
 #include "app/Runner.h"
-#include "engine/core/Random.h"
+#include "bench/HospitalFloor.h"
 #include "engine/core/Statics.h"
-#include "engine/core/World.h"
-#include "engine/io/Paths.h"
-#include "engine/io/Prefs.h"
-#include "engine/scene/ProjectSettings.h"
-#include "engine/scene/SceneManager.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-const char* const kUnlocks[] = {"ReceptionUnlock", "Bed1Unlock", "ChairsUnlock", "Bed2Unlock", "Bed3Unlock",
-                                "OfficeUnlock", "Bed4Unlock", "BedMultiple1Unlock", "MapUnlock", "Hospital2Unlock"};
+constexpr int kPatients = 40;
 
 std::filesystem::path FreshDir(const char* what) {
     const auto dir = std::filesystem::temp_directory_path() / (std::string("bench-") + what + "-" + std::to_string(::getpid()));
@@ -35,40 +28,29 @@ std::filesystem::path FreshDir(const char* what) {
     return dir;
 }
 
-// A frame of hospital 1 after `warmSeconds` of play, with everything bought or nothing.
 void HospitalFrame(benchmark::State& state, bool unlocked) {
-    engine::Statics::ResetAll();
-    const auto dir = FreshDir(unlocked ? "unlocked" : "empty");
-    app::RegisterAllTypes();
-    engine::Paths::SetPersistentDataPath(dir.string());
+    bench::HospitalFloor floor(unlocked ? "unlocked" : "empty");
     if (unlocked) {
-        engine::Prefs::SetInt("1Progression", 0);
-        engine::Prefs::SetInt("1PatientStarted", 1);
-        for (const char* u : kUnlocks) engine::Prefs::SetInt(std::string("1") + u, 1);
+        floor.Buy(1, bench::HospitalFloor::kAll);
+        floor.Hire(4);
     }
-    engine::Random::InitState(1);
-    {
-        engine::World world;
-        engine::ProjectSettings::Get().ApplyTo(world);
-        if (!engine::SceneManager::LoadFirstScene(0)) {
-            state.SkipWithError("the first scene did not load");
-            return;
+    std::string error;
+    if (!floor.Open(0, "Hospital1", 2, error)) return state.SkipWithError(error.c_str());
+    if (unlocked) floor.StaffEveryone();
+    floor.Step(60 * 118);
+    if (unlocked && !floor.Crowd(kPatients, error)) return state.SkipWithError(error.c_str());
+    int frame = 0;
+    for (auto _ : state) {
+        floor.Step(1);
+        if (unlocked && ++frame % 240 == 0) {
+            state.PauseTiming();
+            floor.KeepWalking();
+            state.ResumeTiming();
         }
-        for (int i = 0; i < 60 * 120; ++i) world.Step(kFrame);
-        engine::Scene* active = engine::SceneManager::GetActiveScene();
-        if (!active || active->name() != "Hospital1") {
-            state.SkipWithError("hospital 1 is not the active scene");
-            return;
-        }
-        for (auto _ : state) world.Step(kFrame);
-        int patients = 0;
-        for (engine::Object* o : world.AllObjects())
-            if (o->name() == "Patient" && o->activeInHierarchy()) ++patients;
-        state.counters["patients"] = patients;
-        state.counters["objects"] = static_cast<double>(world.ObjectCount());
     }
-    engine::Statics::ResetAll();
-    std::filesystem::remove_all(dir);
+    state.counters["patients"] = floor.Patients();
+    state.counters["nurses"] = floor.ActiveNurses();
+    state.counters["objects"] = static_cast<double>(floor.world().ObjectCount());
 }
 
 void BM_Hospital1EmptyFloorFrame(benchmark::State& state) { HospitalFrame(state, false); }
@@ -84,7 +66,7 @@ void BM_ScriptedPlayToHospital2(benchmark::State& state) {
     // Star levels are reached after the 2nd, 5th, 8th and 10th pad; their panels are claimed.
     const bool claim[] = {false, true, false, false, true, false, false, true, false, true};
     for (int i = 0; i < 10; ++i) {
-        steps += std::string(R"(, {"walk_to": ")") + kUnlocks[i] + R"(/Pad", "timeout": 20}, {"run": )" + std::to_string(drains[i] + 1.0) +
+        steps += std::string(R"(, {"walk_to": ")") + bench::HospitalFloor::kAll.begin()[i] + R"(/Pad", "timeout": 20}, {"run": )" + std::to_string(drains[i] + 1.0) +
                  R"(}, {"run": 2.5})";
         if (claim[i]) steps += R"(, {"run": 2}, {"tap": "MainCanvas/StarReward/Claim"}, {"run": 0.5})";
     }

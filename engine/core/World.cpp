@@ -25,10 +25,15 @@ void Forget(World* w) {
 
 // The components of the objects, held by handle: callbacks may add components (reallocating an
 // object's list) or replace a transform while the caller walks them.
-std::vector<Ref<Component>> ComponentsOf(const std::vector<Object*>& objects) {
-    std::vector<Ref<Component>> out;
+void ComponentsOf(const std::vector<Object*>& objects, std::vector<Ref<Component>>& out) {
+    out.clear();
     for (Object* o : objects)
         for (auto& c : o->components()) out.emplace_back(c.get());
+}
+
+std::vector<Ref<Component>> ComponentsOf(const std::vector<Object*>& objects) {
+    std::vector<Ref<Component>> out;
+    ComponentsOf(objects, out);
     return out;
 }
 
@@ -250,9 +255,22 @@ void World::CompactLists() {
 
 // ---- Waking, enabling, activation ---------------------------------------------------------
 
-void World::Wake(std::vector<Behaviour*> behaviours) {
-    std::stable_sort(behaviours.begin(), behaviours.end(),
-                     [](const Behaviour* a, const Behaviour* b) { return a->_order < b->_order; });
+void World::Wake(std::vector<Behaviour*> behaviours) { WakeAll(behaviours); }
+
+void World::WakeAll(std::vector<Behaviour*>& behaviours) {
+    // A stable sort takes a buffer from the heap; the few behaviours of a switched object are
+    // put in order in place instead.
+    if (behaviours.size() > 64) {
+        std::stable_sort(behaviours.begin(), behaviours.end(),
+                         [](const Behaviour* a, const Behaviour* b) { return a->_order < b->_order; });
+    } else {
+        for (std::size_t i = 1; i < behaviours.size(); ++i) {
+            Behaviour* x = behaviours[i];
+            std::size_t j = i;
+            for (; j > 0 && behaviours[j - 1]->_order > x->_order; --j) behaviours[j] = behaviours[j - 1];
+            behaviours[j] = x;
+        }
+    }
     for (Behaviour* b : behaviours) {
         if (b->_dead || b->IsDestroying() || !b->object().activeInHierarchy()) continue;
         if (!b->_awoken) {
@@ -310,10 +328,23 @@ void World::CollectSubtree(Object& o, std::vector<Object*>& out) const {
 }
 
 void World::RefreshActive(Object& root) {
-    std::vector<Object*> subtree;
+    if (_activationDepth == _activationLists.size()) _activationLists.push_back(std::make_unique<ActivationLists>());
+    ActivationLists& lists = *_activationLists[_activationDepth];
+    struct Level {
+        std::size_t& depth;
+        ActivationLists& lists;
+        ~Level() {
+            lists.components.clear();  // lets go of the handles
+            --depth;
+        }
+    } level{++_activationDepth, lists};
+    auto& [subtree, goingOn, goingOff, components, wake] = lists;
+    subtree.clear();
+    goingOn.clear();
+    goingOff.clear();
+    wake.clear();
     CollectSubtree(root, subtree);
     // Flags first, for the whole subtree, so callbacks see a consistent hierarchy.
-    std::vector<Object*> goingOn, goingOff;
     for (Object* o : subtree) {
         bool parentActive = o->_transform->_parent ? o->_transform->_parent->object()._activeInHierarchy
                                                    : (o->_scene && o->_scene->_live && !o->_scene->_hidden);
@@ -322,7 +353,8 @@ void World::RefreshActive(Object& root) {
         o->_activeInHierarchy = now;
         (now ? goingOn : goingOff).push_back(o);
     }
-    for (auto& ref : ComponentsOf(goingOff)) {
+    ComponentsOf(goingOff, components);
+    for (auto& ref : components) {
         Component* c = ref.Get();
         if (!c) continue;
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
@@ -332,14 +364,14 @@ void World::RefreshActive(Object& root) {
             c->OnActiveChanged(false);
         }
     }
-    std::vector<Behaviour*> wake;
-    for (auto& ref : ComponentsOf(goingOn)) {
+    ComponentsOf(goingOn, components);
+    for (auto& ref : components) {
         Component* c = ref.Get();
         if (!c) continue;
         if (auto* b = dynamic_cast<Behaviour*>(c)) wake.push_back(b);
         else c->OnActiveChanged(true);
     }
-    if (!wake.empty()) Wake(std::move(wake));
+    if (!wake.empty()) WakeAll(wake);
 }
 
 void World::SetActive(Object& o, bool active) {

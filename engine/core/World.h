@@ -144,8 +144,18 @@ private:
         bool removed = false;
     };
 
+    // The lists of one activation change, kept for their storage: one set per nesting level,
+    // since OnEnable and OnDisable may switch other objects on or off.
+    struct ActivationLists {
+        std::vector<Object*> subtree, goingOn, goingOff;
+        std::vector<Ref<Component>> components;
+        std::vector<Behaviour*> wake;
+    };
+
     void RunSystems(Phase phase);
     void Wake(std::vector<Behaviour*> behaviours);
+    // Wake, sorting `behaviours` in place.
+    void WakeAll(std::vector<Behaviour*>& behaviours);
     void Enable(Behaviour& b);
     void Disable(Behaviour& b);
     void RefreshActive(Object& root);
@@ -191,6 +201,8 @@ private:
     std::vector<std::unique_ptr<Component>> _componentGraveyard;
     std::vector<std::unique_ptr<Scene>> _sceneGraveyard;
     bool _quitting = false;
+    std::vector<std::unique_ptr<ActivationLists>> _activationLists;
+    std::size_t _activationDepth = 0;
 };
 
 // The current world's Instantiate and Destroy, for code that is not handed a world.

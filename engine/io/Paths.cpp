@@ -24,58 +24,60 @@ struct PathsState {
 Static<PathsState> g_state;
 PathsState& TheState() { return g_state.Get(); }
 
-// XDG says relative values are invalid and must be ignored.
-std::string BaseFolder(const char* xdgVariable, std::string_view homeRelative) {
-    const char* xdg = std::getenv(xdgVariable);
-    if (xdg && xdg[0] == '/') return xdg;
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return Paths::Combine(home, homeRelative);
-    return Paths::Combine("/tmp", homeRelative);
+// Combine(path, part), in place.
+void Append(std::string& path, std::string_view part) {
+    if (part.empty()) return;
+    if (path.empty() || part.front() == '/') {
+        path.assign(part);
+        return;
+    }
+    if (path.back() != '/') path += '/';
+    path += part;
 }
 
-std::string Resolve(const char* xdgVariable, std::string_view homeRelative, const std::string& override) {
+// Writes the folder into `path`, reusing its storage: a folder asked for again costs neither a
+// system call nor an allocation. XDG says relative values are invalid and must be ignored.
+void Resolve(const char* xdgVariable, std::string_view homeRelative, std::string PathsState::*override, std::string& path) {
     auto& s = TheState();
-    std::string path;
-    std::string company, product;
     {
         std::lock_guard lock(s.mutex);
-        if (!override.empty()) {
-            path = override;
+        if (!(s.*override).empty()) {
+            path.assign(s.*override);
         } else {
-            company = s.company;
-            product = s.product;
+            const char* xdg = std::getenv(xdgVariable);
+            const char* home = std::getenv("HOME");
+            if (xdg && xdg[0] == '/') {
+                path.assign(xdg);
+            } else {
+                path.assign(home && home[0] == '/' ? home : "/tmp");
+                Append(path, homeRelative);
+            }
+            Append(path, s.company);
+            Append(path, s.product);
         }
-        if (path.empty()) path = Paths::Combine(Paths::Combine(BaseFolder(xdgVariable, homeRelative), company), product);
-        if (s.ensured.count(path) || s.failed.count(path)) return path;
+        if (s.ensured.count(path) || s.failed.count(path)) return;
     }
     const bool made = Files::EnsureDirectory(path);
     // A start after a kill: what its half-done writes left behind goes.
     if (made) Files::RemoveStaleTemporaries(path);
     std::lock_guard lock(s.mutex);
     (made ? s.ensured : s.failed).insert(path);
-    return path;
 }
 
 }  // namespace
 
 std::string Paths::PersistentDataPath() {
-    auto& s = TheState();
-    std::string override;
-    {
-        std::lock_guard lock(s.mutex);
-        override = s.dataOverride;
-    }
-    return Resolve("XDG_DATA_HOME", ".local/share", override);
+    std::string path;
+    Resolve("XDG_DATA_HOME", ".local/share", &PathsState::dataOverride, path);
+    return path;
 }
 
+void Paths::PersistentDataPath(std::string& out) { Resolve("XDG_DATA_HOME", ".local/share", &PathsState::dataOverride, out); }
+
 std::string Paths::TemporaryCachePath() {
-    auto& s = TheState();
-    std::string override;
-    {
-        std::lock_guard lock(s.mutex);
-        override = s.cacheOverride;
-    }
-    return Resolve("XDG_CACHE_HOME", ".cache", override);
+    std::string path;
+    Resolve("XDG_CACHE_HOME", ".cache", &PathsState::cacheOverride, path);
+    return path;
 }
 
 void Paths::SetPersistentDataPath(std::string_view dir) {

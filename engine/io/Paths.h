@@ -13,6 +13,8 @@ namespace engine {
 class Paths {
 public:
     static std::string PersistentDataPath();
+    // The same folder written into `out`, reusing its storage: no allocation once it has room.
+    static void PersistentDataPath(std::string& out);
     static std::string TemporaryCachePath();
 
     // An empty path removes the override and returns to the default.

@@ -112,6 +112,7 @@ struct PrefsState {
     sqlite3_stmt* removeAll = nullptr;
     sqlite3_stmt* all = nullptr;
     std::string path;
+    std::string wanted;
     // A file that could not be opened is not retried (and re-logged) until Close or a new folder.
     std::string failedPath;
 
@@ -128,7 +129,13 @@ struct PrefsState {
     }
 
     bool Ensure() {
-        const std::string wanted = Prefs::FilePath();
+        // Every read asks: the file's name is rebuilt in a buffer kept for it, not allocated anew.
+        Paths::PersistentDataPath(wanted);
+        if (wanted.empty()) wanted = kFileName;
+        else {
+            if (wanted.back() != '/') wanted += '/';
+            wanted += kFileName;
+        }
         if (db && wanted == path) return true;
         if (db) CloseDb();
         if (wanted == failedPath) return false;

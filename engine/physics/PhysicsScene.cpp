@@ -195,24 +195,26 @@ void PhysicsScene::Step(float dt) {
         Body& body = _bodies[i];
         if (!body.rigidbody->isKinematic()) MoveBody(body, dt);
     }
-    std::vector<Pair> now = FindPairs();
-
-    std::vector<std::pair<Notice, Pair>> notices;
+    // The lists of a step keep their storage for the next: a pair starting or ending allocates
+    // nothing once the lists have grown to the floor's size.
+    FindPairs(_found);
+    _notices.clear();
+    _exits.clear();
     std::size_t i = 0, j = 0;
-    std::vector<std::pair<Notice, Pair>> exits;
+    const std::vector<Pair>& now = _found;
     while (i < _pairs.size() || j < now.size()) {
         if (j == now.size() || (i < _pairs.size() && _pairs[i] < now[j])) {
-            exits.emplace_back(Notice::Exit, _pairs[i++]);
+            _exits.emplace_back(Notice::Exit, _pairs[i++]);
         } else if (i == _pairs.size() || now[j] < _pairs[i]) {
-            notices.emplace_back(Notice::Enter, now[j++]);
+            _notices.emplace_back(Notice::Enter, now[j++]);
         } else {
-            notices.emplace_back(Notice::Stay, now[j++]);
+            _notices.emplace_back(Notice::Stay, now[j++]);
             ++i;
         }
     }
-    _pairs = std::move(now);
-    for (auto& [kind, pair] : exits) Deliver(kind, pair);
-    for (auto& [kind, pair] : notices) Deliver(kind, pair);
+    _pairs.assign(_found.begin(), _found.end());
+    for (auto& [kind, pair] : _exits) Deliver(kind, pair);
+    for (auto& [kind, pair] : _notices) Deliver(kind, pair);
 }
 
 void PhysicsScene::MoveBody(Body& body, float dt) {
@@ -286,8 +288,8 @@ void PhysicsScene::ResolveContacts(Body& body, glm::vec3& v, const glm::bvec3& f
     }
 }
 
-std::vector<PhysicsScene::Pair> PhysicsScene::FindPairs() {
-    std::vector<Pair> out;
+void PhysicsScene::FindPairs(std::vector<Pair>& out) {
+    out.clear();
     for (std::size_t bi = 0; bi < _bodies.size(); ++bi) {
         for (int slot : _bodies[bi].slots) {
             Entry& self = _entries[slot];
@@ -313,7 +315,6 @@ std::vector<PhysicsScene::Pair> PhysicsScene::FindPairs() {
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
 }
 
 bool PhysicsScene::Alive(int slot, std::uint64_t serial) const {
@@ -337,7 +338,9 @@ void PhysicsScene::Deliver(Notice kind, const Pair& pair) {
 }
 
 void PhysicsScene::Send(Notice kind, Object& target, Collider& other) {
-    std::vector<Behaviour*> behaviours;
+    // A snapshot, since a notice may add or remove components; refilled in place for each target.
+    std::vector<Behaviour*>& behaviours = _receivers;
+    behaviours.clear();
     for (auto& c : target.components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !dynamic_cast<Collider*>(b)) behaviours.push_back(b);
     const char* step = kind == Notice::Enter ? "OnTriggerEnter" : kind == Notice::Stay ? "OnTriggerStay" : "OnTriggerExit";

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Bounds.h"
@@ -22,6 +23,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Collider;
 class Object;
 class Rigidbody;
@@ -89,7 +91,7 @@ private:
     void Refresh(int slot);
     void MoveBody(Body& body, float dt);
     void ResolveContacts(Body& body, glm::vec3& velocity, const glm::bvec3& frozen);
-    std::vector<Pair> FindPairs();
+    void FindPairs(std::vector<Pair>& out);
     void Deliver(Notice kind, const Pair& pair);
     void Send(Notice kind, Object& target, Collider& other);
     bool Alive(int slot, std::uint64_t serial) const;
@@ -104,6 +106,11 @@ private:
     bool _bodiesDirty = false;
     SpatialGrid _grid;
     std::vector<Pair> _pairs;
+    // Scratch of the step, kept for its storage.
+    std::vector<Pair> _found;
+    std::vector<std::pair<Notice, Pair>> _notices;
+    std::vector<std::pair<Notice, Pair>> _exits;
+    std::vector<Behaviour*> _receivers;
     std::uint32_t _stamp = 0;
     std::uint32_t _matrix[32] = {};
 };

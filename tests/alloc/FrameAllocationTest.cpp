@@ -9,12 +9,28 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/WorldFixture.h"
 
 namespace {
+
+// Counts trigger notices without touching the heap.
+class NoticeCounter : public engine::Behaviour {
+    ENGINE_TYPE(NoticeCounter, engine::Behaviour, "tests.alloc.NoticeCounter")
+public:
+    void OnTriggerEnter(engine::Collider&) override { ++enters; }
+    void OnTriggerStay(engine::Collider&) override { ++stays; }
+    void OnTriggerExit(engine::Collider&) override { ++exits; }
+    int enters = 0, stays = 0, exits = 0;
+};
 
 // Sanitizer runtimes bring their own operator new, which may win over ours; then nothing can be
 // counted and the checks would pass for nothing.
@@ -81,6 +97,113 @@ TEST_F(FrameAllocation, KeyQueriesAndAPlayingAnimationAllocateNothing) {
     EXPECT_TRUE(engine::Input::GetKey("leftSHIFT"));
     EXPECT_FALSE(down);  // pressed a frame ago
     EXPECT_NEAR(a.time(), 0.25f + 1.f / 60.f, 1e-5f);
+}
+
+// Turns `badge` on with its own object, as pooled characters switch their parts: an activation
+// nested in another.
+class ShowsBadge : public engine::Behaviour {
+    ENGINE_TYPE(ShowsBadge, engine::Behaviour, "tests.alloc.ShowsBadge")
+public:
+    void OnEnable() override {
+        ++enabled;
+        if (badge) badge->SetActive(true);
+    }
+    void OnDisable() override {
+        ++disabled;
+        if (badge) badge->SetActive(false);
+    }
+    engine::Object* badge = nullptr;
+    int enabled = 0, disabled = 0;
+};
+
+TEST_F(FrameAllocation, SwitchingAPooledObjectOnAndOffAllocatesNothing) {
+    engine::Object& patient = Make("Patient");
+    engine::Object& model = Make("Model", &patient);
+    Make("Head", &model);
+    engine::Object& badge = Make("Badge");
+    auto& shows = model.AddComponent<ShowsBadge>();
+    shows.badge = &badge;
+    auto& badgeSees = badge.AddComponent<ShowsBadge>();
+    patient.SetActive(false);
+    patient.SetActive(true);
+    Step();
+
+    engine::testing::AllocationCounter allocations;
+    for (int i = 0; i < 5; ++i) {
+        patient.SetActive(false);
+        patient.SetActive(true);
+    }
+    const std::size_t counted = allocations.count();
+
+    EXPECT_EQ(counted, 0u);
+    EXPECT_EQ(shows.enabled, 7);
+    EXPECT_EQ(shows.disabled, 6);
+    EXPECT_EQ(badgeSees.enabled, 7);
+    EXPECT_TRUE(badge.activeInHierarchy());
+}
+
+// A doctor walks through two zones and back: pairs start, stay and end on the counted frames.
+TEST_F(FrameAllocation, TriggerPairsStartingAndEndingAllocateNothing) {
+    engine::ProjectSettings::Set(engine::ProjectSettings{});
+    engine::RegisterPhysicsTypes();
+    world().time().fixedDeltaTime = 0.02;
+    for (float x : {0.f, 3.f}) {
+        engine::Object& zone = Make(x == 0.f ? "ZoneA" : "ZoneB");
+        zone.transform().SetPosition({x, 0, 0});
+        auto& box = zone.AddComponent<engine::BoxCollider>();
+        box.SetIsTrigger(true);
+        box.SetSize({2.5f, 2.5f, 2.5f});
+        zone.AddComponent<NoticeCounter>();
+    }
+    engine::Object& doc = Make("Doc");
+    doc.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+    doc.AddComponent<engine::SphereCollider>();
+    auto& heard = doc.AddComponent<NoticeCounter>();
+    // Out of both, into A, into both, into B, out of both: every list at its largest.
+    const float path[] = {-3.f, 0.f, 1.5f, 3.f, 6.f};
+    auto walk = [&] {
+        for (float x : path) {
+            doc.transform().SetPosition({x, 0, 0});
+            Step(1, 0.02);
+        }
+    };
+    walk();
+    heard.enters = heard.stays = heard.exits = 0;
+
+    engine::testing::AllocationCounter allocations;
+    walk();
+    const std::size_t counted = allocations.count();
+
+    EXPECT_EQ(counted, 0u);
+    EXPECT_EQ(heard.enters, 2);
+    EXPECT_EQ(heard.exits, 2);
+    EXPECT_EQ(heard.stays, 2);
+}
+
+// Zones ask for a key every frame; the file's name must not be rebuilt on the heap for each ask.
+// The data folder's name is longer than any short-string buffer.
+TEST_F(FrameAllocation, ReadingPrefsOfAnOpenFileAllocatesNothing) {
+    ASSERT_GT(dataDir().size(), 15u);
+    engine::Prefs::SetInt("1FirstDelivery", 3);
+    engine::Prefs::SetFloat("1Speed", 1.5f);
+    std::string folder;
+    engine::Paths::PersistentDataPath(folder);
+
+    engine::testing::AllocationCounter allocations;
+    int found = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        found += engine::Prefs::HasKey("1FirstDelivery") ? 1 : 0;
+        found += engine::Prefs::HasKey("1NoSuchKey") ? 1 : 0;
+        found += engine::Prefs::GetInt("1FirstDelivery", 0);
+        found += engine::Prefs::GetFloat("1Speed", 0.f) > 1.f ? 1 : 0;
+        engine::Paths::PersistentDataPath(folder);
+    }
+    const std::size_t counted = allocations.count();
+
+    EXPECT_EQ(counted, 0u);
+    EXPECT_EQ(found, 10 * 5);
+    EXPECT_EQ(folder, dataDir());
+    EXPECT_EQ(engine::Prefs::FilePath(), dataDir() + "/prefs.sqlite3");
 }
 
 }  // namespace
