@@ -4,8 +4,7 @@
 
 #include "engine/core/Statics.h"
 #include "engine/services/CallLog.h"
-#include "engine/services/StandInSettings.h"
-#include "engine/services/StandInTimer.h"
+#include "engine/services/StandIn.h"
 
 namespace engine::services {
 namespace {
@@ -27,7 +26,8 @@ void ABTestService::Initialize() {
     Log("Initialize");
     if (TheState().initialized) return;
     TheState().initialized = true;
-    StandInTimer::OnMainLoop(StandInSettings::Number(kSettings, "initDelay", 0.2), [] { TheState().libraryReady = true; });
+    StandIn::After(kService, "Initialize", StandIn::Number(StandIn::Section(kSettings), "initDelay", 0.2),
+                   [] { TheState().libraryReady = true; });
 }
 
 bool ABTestService::IsInitialized() { return TheState().initialized; }
@@ -35,11 +35,12 @@ bool ABTestService::IsByteBrewInitialized() { return TheState().libraryReady; }
 
 void ABTestService::RemoteConfigsUpdated(std::function<void()> done) {
     Log("RemoteConfigsUpdated");
-    Json values = StandInSettings::Of(kSettings).value("remoteValues", Json::object());
+    const Json settings = StandIn::Section(kSettings);
+    Json values = settings.value("remoteValues", Json::object());
     std::map<std::string, std::string, std::less<>> fresh;
     if (values.is_object())
         for (auto& [k, v] : values.items()) fresh[k] = v.is_string() ? v.get<std::string>() : v.dump();
-    StandInTimer::OnWorker(StandInSettings::Number(kSettings, "remoteDelay", 0.5),
+    StandIn::AfterOnWorker(kService, "RemoteConfigsUpdated", StandIn::Number(settings, "remoteDelay", 0.5),
                            [done = std::move(done), fresh = std::move(fresh)]() mutable {
                                {
                                    std::lock_guard lock(TheState().mutex);

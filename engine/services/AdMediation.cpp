@@ -41,7 +41,6 @@ struct OpenAd {
 };
 
 struct MediationState {
-    std::optional<Json> script;
     bool keySet = false;
     bool initialized = false;
     std::function<void()> onInitialized;
@@ -56,11 +55,7 @@ struct MediationState {
 Static<MediationState> g_state;
 MediationState& TheState() { return g_state.Get(); }
 
-const Json& Script() {
-    MediationState& s = TheState();
-    if (!s.script) s.script = StandIn::Section("ads");
-    return *s.script;
-}
+Json Script() { return StandIn::Section(AdMediation::kSettings); }
 
 const char* KindName(AdKind k) {
     switch (k) {
@@ -181,7 +176,7 @@ bool ValidKey(std::string_view key) {
 
 }  // namespace
 
-void AdMediation::Configure(Json script) { TheState().script = std::move(script); }
+void AdMediation::Configure(Json script) { StandIn::Configure(kSettings, std::move(script)); }
 
 void AdMediation::SetSdkKey(std::string_view key) {
     TheState().keySet = ValidKey(key);
@@ -255,7 +250,7 @@ void AdMediation::Show(AdKind kind, std::string_view adUnitId, std::string_view 
     StandInPanel::AddButton(panel, "Close", "Close", 0, [] { CloseAd(); }).object().SetActive(false);
     s.open = OpenAd{kind, id, std::string(placement), serial, false, Ref<Object>(&panel)};
 
-    const Json& script = Script();
+    const Json script = Script();
     StandIn::After(kService, "Displayed", 0, [e] {
         Notify(AdNotice::Displayed, e);
         Notify(AdNotice::RevenuePaid, e);

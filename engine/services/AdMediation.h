@@ -55,11 +55,13 @@ struct AdEvent {
 class AdMediation {
 public:
     static constexpr const char* kService = "AdMediation";
+    static constexpr const char* kSettings = "ads";
     static constexpr int kNoFill = 204;
     static constexpr int kNotReady = -24;
     static constexpr int kDisplayFailed = -23;
     using Handler = std::function<void(const AdEvent&)>;
 
+    // Replaces the project's section for this run (tests).
     static void Configure(Json script);
 
     static void SetSdkKey(std::string_view key);

@@ -1,16 +1,16 @@
 #include "engine/services/AnalyticsBackend.h"
 
 #include "engine/services/CallLog.h"
-#include "engine/services/StandInSettings.h"
-#include "engine/services/StandInTimer.h"
+#include "engine/services/StandIn.h"
 
 namespace engine::services {
 
 void AnalyticsBackend::CheckAndFixDependenciesAsync(std::function<void(bool available)> done) {
     CallLog::Append(kService, "CheckAndFixDependencies");
-    const double delay = StandInSettings::Number(kSettings, "dependencyDelay", 0.5);
-    const bool available = StandInSettings::Flag(kSettings, "dependenciesAvailable", true);
-    StandInTimer::OnWorker(delay, [done = std::move(done), available] {
+    const Json settings = StandIn::Section(kSettings);
+    const double delay = StandIn::Number(settings, "dependencyDelay", 0.5);
+    const bool available = StandIn::Flag(settings, "dependenciesAvailable", true);
+    StandIn::AfterOnWorker(kService, "CheckAndFixDependencies", delay, [done = std::move(done), available] {
         if (done) done(available);
     });
 }

@@ -2,8 +2,7 @@
 
 #include "engine/core/Statics.h"
 #include "engine/services/CallLog.h"
-#include "engine/services/StandInSettings.h"
-#include "engine/services/StandInTimer.h"
+#include "engine/services/StandIn.h"
 
 namespace engine::services {
 namespace {
@@ -19,7 +18,8 @@ void AttributionService::Start(std::string_view appToken, std::string_view envir
     CallLog::Append(kService, "Start", {{"environment", std::string(environment)}, {"hasAppToken", !appToken.empty()}});
     if (TheState().starting) return;
     TheState().starting = true;
-    StandInTimer::OnMainLoop(StandInSettings::Number(kSettings, "startDelay", 0), [] { TheState().started = true; });
+    StandIn::After(kService, "Start", StandIn::Number(StandIn::Section(kSettings), "startDelay", 0),
+                   [] { TheState().started = true; });
 }
 
 bool AttributionService::IsStarted() { return TheState().started; }

@@ -4,7 +4,7 @@
 //
 // Every call is appended to the call log as ("Attribution", <call>, ...). Start is asynchronous:
 // the SDK reports itself started after "startDelay" unscaled seconds (default 0) of the
-// "attribution" stand-in settings, counted from the frame after the call. The app token is a key
+// "attribution" stand-in settings, at least a frame after the call. The app token is a key
 // and is never logged. Events tracked before the SDK has started are logged with "started": false,
 // and the real SDK would not attribute them.
 #include <optional>

@@ -16,7 +16,6 @@ namespace engine::services {
 namespace {
 
 struct ConsentState {
-    std::optional<Json> script;
     bool updated = false;
     bool formLoaded = false;
     Ref<Object> form;
@@ -25,11 +24,7 @@ struct ConsentState {
 Static<ConsentState> g_state;
 ConsentState& TheState() { return g_state.Get(); }
 
-Json Script() {
-    ConsentState& s = TheState();
-    if (!s.script) s.script = StandIn::Section("consent");
-    return *s.script;
-}
+Json Script() { return StandIn::Section(ConsentService::kSettings); }
 
 std::string FilePath() { return Paths::Combine(Paths::PersistentDataPath(), ConsentService::kFileName); }
 
@@ -61,7 +56,7 @@ std::optional<ConsentError> ErrorOf(const Json& script, const char* key) {
 
 }  // namespace
 
-void ConsentService::Configure(Json script) { TheState().script = std::move(script); }
+void ConsentService::Configure(Json script) { StandIn::Configure(kSettings, std::move(script)); }
 
 void ConsentService::Reset() {
     CallLog::Append(kService, "Reset");

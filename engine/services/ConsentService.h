@@ -39,10 +39,11 @@ struct ConsentRequest {
 class ConsentService {
 public:
     static constexpr const char* kService = "Consent";
+    static constexpr const char* kSettings = "consent";
     static constexpr const char* kFileName = "consent_standin.json";
     using Completion = std::function<void(std::optional<ConsentError>)>;
 
-    // Replaces the script (tests); the project's section is read when none was given.
+    // Replaces the project's section for this run (tests).
     static void Configure(Json script);
 
     static void Reset();

@@ -1,7 +1,5 @@
 #include "engine/services/HeaderBidder.h"
 
-#include <optional>
-
 #include "engine/core/Statics.h"
 #include "engine/services/CallLog.h"
 #include "engine/services/StandIn.h"
@@ -10,22 +8,19 @@ namespace engine::services {
 
 namespace {
 struct BidderState {
-    std::optional<Json> script;
     int bids = 0;
 };
 Static<BidderState> g_state;
 BidderState& TheState() { return g_state.Get(); }
 
-const Json& Script() {
-    if (!TheState().script) TheState().script = StandIn::Section("bidder");
-    return *TheState().script;
-}
+Json Script() { return StandIn::Section(HeaderBidder::kSettings); }
 
 void Request(const char* call, std::string_view slotId, int width, int height, HeaderBidder::Answer answer) {
     CallLog::Append(HeaderBidder::kService, call, {{"slotId", std::string(slotId)}, {"width", width}, {"height", height}});
-    const bool fails = StandIn::Flag(Script(), "fails", false);
+    const Json script = Script();
+    const bool fails = StandIn::Flag(script, "fails", false);
     const int bid = ++TheState().bids;
-    StandIn::After(HeaderBidder::kService, call, StandIn::Number(Script(), "delay", 0.3),
+    StandIn::After(HeaderBidder::kService, call, StandIn::Number(script, "delay", 0.3),
                    [answer = std::move(answer), fails, bid, slot = std::string(slotId)] {
                        if (!answer) return;
                        if (fails) {
@@ -39,7 +34,7 @@ void Request(const char* call, std::string_view slotId, int width, int height, H
 }
 }  // namespace
 
-void HeaderBidder::Configure(Json script) { TheState().script = std::move(script); }
+void HeaderBidder::Configure(Json script) { StandIn::Configure(kSettings, std::move(script)); }
 void HeaderBidder::Initialize(std::string_view appId) {
     CallLog::Append(kService, "Initialize", {{"appIdSet", !appId.empty()}});
 }

@@ -26,8 +26,10 @@ struct BidError {
 class HeaderBidder {
 public:
     static constexpr const char* kService = "HeaderBidder";
+    static constexpr const char* kSettings = "bidder";
     using Answer = std::function<void(const BidResponse* response, const BidError* error)>;
 
+    // Replaces the project's section for this run (tests).
     static void Configure(Json script);
     static void Initialize(std::string_view appId);
     static void SetMediationNetwork(std::string_view network);

@@ -1,7 +1,5 @@
 #include "engine/services/SocialSdk.h"
 
-#include <optional>
-
 #include "engine/core/Statics.h"
 #include "engine/services/CallLog.h"
 #include "engine/services/StandIn.h"
@@ -10,7 +8,6 @@ namespace engine::services {
 
 namespace {
 struct SocialState {
-    std::optional<Json> script;
     bool initialized = false;
     bool tracking = false;
 };
@@ -18,14 +15,12 @@ Static<SocialState> g_state;
 SocialState& TheState() { return g_state.Get(); }
 }  // namespace
 
-void SocialSdk::Configure(Json script) { TheState().script = std::move(script); }
+void SocialSdk::Configure(Json script) { StandIn::Configure(kSettings, std::move(script)); }
 bool SocialSdk::IsInitialized() { return TheState().initialized; }
 
 void SocialSdk::Init(std::function<void()> onInitialized) {
-    SocialState& s = TheState();
-    if (!s.script) s.script = StandIn::Section("social");
     CallLog::Append(kService, "Init");
-    StandIn::After(kService, "Init", StandIn::Number(*s.script, "initDelay", 0.05), [done = std::move(onInitialized)] {
+    StandIn::After(kService, "Init", StandIn::Number(StandIn::Section(kSettings), "initDelay", 0.05), [done = std::move(onInitialized)] {
         TheState().initialized = true;
         if (done) done();
     });

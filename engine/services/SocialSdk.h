@@ -11,6 +11,9 @@ namespace engine::services {
 class SocialSdk {
 public:
     static constexpr const char* kService = "Social";
+    static constexpr const char* kSettings = "social";
+
+    // Replaces the project's section for this run (tests).
 
     static void Configure(Json script);
     static bool IsInitialized();

@@ -7,8 +7,7 @@
 #include "../SdkFixture.h"
 #include "engine/services/ABTestService.h"
 #include "engine/services/CallLog.h"
-#include "engine/services/StandInSettings.h"
-#include "engine/services/StandInTimer.h"
+#include "engine/services/StandIn.h"
 #include "sdk/HalvernRegistration.h"
 #include "sdk/foundation/statics/DataBase.h"
 #include "sdk/foundation/statics/RemoteConfig.h"
@@ -19,7 +18,7 @@ namespace {
 using Halvern::Core::ABTestHelper::ByteBrewABTestHelper;
 using Halvern::Statics::DataBase;
 using Halvern::Statics::RemoteConfig;
-using engine::services::StandInSettings;
+using engine::services::StandIn;
 
 class ABTestRefreshTest : public sdk_testing::ResourceWorld {
 protected:
@@ -27,7 +26,7 @@ protected:
         ResourceWorld::SetUp();
         Halvern::RegisterHalvernTypes();
         Write("ByteBrew.json", R"({"template": true, "objects": [{"id": "b", "name": "ByteBrew", "parent": null, "components": []}]})");
-        StandInSettings::Override("abTest", {{"initDelay", 0.1}, {"remoteDelay", 0.5}});
+        StandIn::Override("abTest", {{"initDelay", 0.1}, {"remoteDelay", 0.5}});
     }
     void Table() {
         DataBase::Parse<RemoteConfig>(R"([{"id": "int", "key": "string", "value": "string"},
@@ -38,7 +37,7 @@ protected:
             {"id": 5, "key": "IS_ON", "value": "1"}])");
     }
     static std::string Value(const char* key) { return DataBase::Get<RemoteConfig>(key)->value; }
-    void Remote(const nlohmann::ordered_json& values) { StandInSettings::Override("abTest", {{"remoteValues", values}}); }
+    void Remote(const nlohmann::ordered_json& values) { StandIn::Override("abTest", {{"remoteValues", values}}); }
 
     // The start-up wait: Init, then the refresh, within one budget of frame time.
     struct Result {
@@ -58,16 +57,12 @@ protected:
             out->changed = changed;
             out->thread = std::this_thread::get_id();
         });
-        while (r.answers == 0 && left > 0) {
-            Step();
-            engine::services::StandInTimer::JoinWorkers();
-            left -= 1.0 / 60;
-        }
+        while (r.answers == 0 && left > 0) Step(), left -= 1.0 / 60;
         r.inTime = r.answers > 0;
         return r;
     }
     void Settle() {
-        for (int i = 0; i < 5; ++i) Step(), engine::services::StandInTimer::JoinWorkers();
+        for (int i = 0; i < 5; ++i) Step();
     }
 };
 
@@ -108,12 +103,12 @@ TEST_F(ABTestRefreshTest, WithoutRowsTheAnswerIsNoChange) {
 
 TEST_F(ABTestRefreshTest, AnAnswerAfterTheBudgetStillUpdatesTheRows) {
     Table();
-    StandInSettings::Override("abTest", {{"remoteDelay", 6.0}});
+    StandIn::Override("abTest", {{"remoteDelay", 6.0}});
     Remote({{"IS_INTERVAL", "60"}});
     Result r = Refresh(5);
     EXPECT_FALSE(r.inTime);
     EXPECT_EQ(Value("IS_INTERVAL"), "20");  // start-up goes on with the packaged value
-    for (int i = 0; i < 120 && r.answers == 0; ++i) Step(), engine::services::StandInTimer::JoinWorkers();
+    for (int i = 0; i < 120 && r.answers == 0; ++i) Step();
     Settle();
     EXPECT_EQ(r.answers, 1);
     EXPECT_EQ(Value("IS_INTERVAL"), "60");

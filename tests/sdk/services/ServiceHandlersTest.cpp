@@ -8,7 +8,6 @@
 #include "engine/io/Prefs.h"
 #include "engine/services/AnalyticsBackend.h"
 #include "engine/services/AttributionService.h"
-#include "engine/services/StandInTimer.h"
 #include "sdk/services/analytics/AnalyticsSender.h"
 #include "sdk/services/analytics/handlers/DesignEventHandler_ByteBrew.h"
 #include "sdk/services/analytics/handlers/FunnelEventHandler_Dummy.h"
@@ -211,7 +210,6 @@ TEST_F(ServiceHandlersTest, BeforeTheBackendIsReadyItsEventsAreDroppedAndShowSti
     engine::services::AnalyticsBackend::CheckAndFixDependenciesAsync(
         [](bool available) { Halvern::App::SetIsInitedFirebase(available); });
     Step(40);
-    engine::services::StandInTimer::JoinWorkers();
     ASSERT_TRUE(Halvern::App::IsInitedFirebase());
     is.Load("levelend");
     EXPECT_EQ(Of("AnalyticsBackend", "LogEvent").back().args["params"]["is_first"], 0);
