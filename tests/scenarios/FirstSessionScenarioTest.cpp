@@ -140,6 +140,8 @@ Block RewardBlock(const std::string& rv) {
 }
 
 TEST_F(FirstSessionScenarioTest, EachEventOfAFirstSessionReachesExactlyTheServicesThatTakeItsKind) {
+    // Money from the start, so the pads up to the second bed, where the ads begin, are bought in
+    // one session; the star level the first bed reaches is doubled by a rewarded video.
     const Json dump = Run(std::string(R"([{"set_prefs": {"Money": 1000.5}}, )") + kBoot + R"(, {"run": 1},
         {"walk_to": "StartMoney/MoneyZone", "timeout": 15}, {"run": 3},
         {"walk_to": "ReceptionUnlock/Pad", "timeout": 20}, {"run": 5.5},
