@@ -24,6 +24,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/SceneManager.h"
+#include "sdk/services/analytics/AnalyticsHelper.h"
 
 namespace app {
 
@@ -185,6 +186,9 @@ private:
                     }
                     break;
                 case StepKind::Dump: WriteDump(*_world, _dump, s.text); break;
+                case StepKind::CompleteStage:
+                    Halvern::DudozaDed::Analytics::AnalyticsHelper::SendStage_Complete(s.stage, s.score);
+                    break;
                 case StepKind::Screenshot:
                     if (!Shot(s.text)) return 2;
                     break;

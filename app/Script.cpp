@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include <climits>
+
 namespace app {
 
 namespace {
@@ -41,6 +43,7 @@ const char* StepName(StepKind kind) {
         case StepKind::SetPrefs: return "set_prefs";
         case StepKind::Dump: return "dump";
         case StepKind::Screenshot: return "screenshot";
+        case StepKind::CompleteStage: return "complete_stage";
     }
     return "?";
 }
@@ -133,6 +136,19 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
             s.kind = StepKind::Screenshot;
             if (!j["screenshot"].is_string()) return fail("\"screenshot\" takes a file name");
             s.text = j["screenshot"].get<std::string>();
+        } else if (j.contains("complete_stage")) {
+            s.kind = StepKind::CompleteStage;
+            auto whole = [&](const char* key, int& out) {
+                const Json& v = j[key];
+                if (!v.is_number_integer()) return false;
+                if (v.is_number_unsigned() ? v.get<unsigned long long>() > INT_MAX
+                                           : v.get<long long>() < INT_MIN || v.get<long long>() > INT_MAX)
+                    return false;
+                out = static_cast<int>(v.get<long long>());
+                return true;
+            };
+            if (!whole("complete_stage", s.stage)) return fail("\"complete_stage\" takes a whole stage number");
+            if (j.contains("score") && !whole("score", s.score)) return fail("\"score\" takes a whole number");
         } else {
             return fail("unknown step '" + Clip(j.begin().key(), kQuoteLimit) + "'");
         }

@@ -8,7 +8,7 @@
 
 namespace app {
 
-enum class StepKind { Run, Frames, Stick, WalkTo, Tap, Key, Pause, Quit, SetPrefs, Dump, Screenshot };
+enum class StepKind { Run, Frames, Stick, WalkTo, Tap, Key, Pause, Quit, SetPrefs, Dump, Screenshot, CompleteStage };
 
 struct ScriptStep {
     StepKind kind = StepKind::Run;
@@ -19,6 +19,7 @@ struct ScriptStep {
     double timeout = 0;        // walk_to
     bool flag = false;         // pause
     nlohmann::ordered_json prefs;  // set_prefs
+    int stage = 0, score = 0;      // complete_stage
     std::string source;        // the step as written, for messages (its first 160 bytes)
 };
 

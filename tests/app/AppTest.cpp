@@ -44,17 +44,21 @@ TEST(ScriptTest, ParsesEveryStepKind) {
     std::string error;
     auto steps = app::ParseScript(R"([{"run": 2}, {"frames": 10}, {"stick": [0.5, -1], "seconds": 1.5},
         {"walk_to": "Floor/Bed1", "timeout": 20}, {"tap": "Canvas/Play"}, {"key": "Space", "seconds": 0.1},
-        {"pause": true}, {"quit": true}, {"set_prefs": {"Money": 5}}, {"dump": "d.json"}, {"screenshot": "s.png"}])",
+        {"pause": true}, {"quit": true}, {"set_prefs": {"Money": 5}}, {"dump": "d.json"}, {"screenshot": "s.png"},
+        {"complete_stage": 1002, "score": -3}, {"complete_stage": 7}])",
                                   error);
     ASSERT_TRUE(steps) << error;
     std::vector<app::StepKind> kinds;
     for (auto& s : *steps) kinds.push_back(s.kind);
     using K = app::StepKind;
     EXPECT_EQ(kinds, (std::vector<K>{K::Run, K::Frames, K::Stick, K::WalkTo, K::Tap, K::Key, K::Pause, K::Quit,
-                                     K::SetPrefs, K::Dump, K::Screenshot}));
+                                     K::SetPrefs, K::Dump, K::Screenshot, K::CompleteStage, K::CompleteStage}));
     EXPECT_FLOAT_EQ((*steps)[2].y, -1.f);
     EXPECT_EQ((*steps)[3].text, "Floor/Bed1");
     EXPECT_DOUBLE_EQ((*steps)[3].timeout, 20);
+    EXPECT_EQ((*steps)[11].stage, 1002);
+    EXPECT_EQ((*steps)[11].score, -3);
+    EXPECT_EQ((*steps)[12].score, 0);
 }
 
 TEST(ScriptTest, MistakesNameTheStep) {
@@ -67,7 +71,11 @@ TEST(ScriptTest, MistakesNameTheStep) {
                                     {R"([{"set_prefs": {"a": [1]}}])", "number or a string"},
                                     {R"([{"frames": 1.5}])", "whole number"},
                                     {R"([{}])", "a step is an object"},
-                                    {R"([{"nope": 1}])", "unknown step 'nope'"}}) {
+                                    {R"([{"nope": 1}])", "unknown step 'nope'"},
+                                    {R"([{"complete_stage": "1"}])", "whole stage number"},
+                                    {R"([{"complete_stage": 2147483648}])", "whole stage number"},
+                                    {R"([{"complete_stage": 18446744073709551615}])", "whole stage number"},
+                                    {R"([{"complete_stage": 1, "score": 0.5}])", "\"score\" takes a whole number"}}) {
         std::string error;
         EXPECT_FALSE(app::ParseScript(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;

@@ -68,20 +68,25 @@ engine::Static<SenderState> g_state;
 SenderState& TheState() { return g_state.Get(); }
 
 template <class D>
-void Renew(std::unique_ptr<D>& field) {
-    if (field) field->Release();
+void Build(std::unique_ptr<D>& field) {
+    if (field) return;
     field = std::make_unique<D>();
     field->Init();
 }
+template <class D>
+void Retire(std::unique_ptr<D>& field) {
+    if (field) field->Release();
+    field.reset();
+}
 
-// A getter reached while Init is still creating the delegators gets this one's empty stand-in.
 template <class D>
 D& Get(std::unique_ptr<D> SenderState::*field) {
     AnalyticsSender::Init();
-    if (auto& d = TheState().*field) return *d;
-    static D unset;
-    engine::Log::Warning("[AnalyticsV2.Sender] an event was raised while the fan-out was being built; it reaches no one");
-    return unset;
+    auto& d = TheState().*field;
+    // Reached from inside Init (a log hook raising an event): this delegator is built now and kept,
+    // so the event is delivered once.
+    Build(d);
+    return *d;
 }
 
 void TrackFirstOpen(const std::string& token) {
@@ -103,19 +108,32 @@ void AnalyticsSender::Init() {
     SenderState& s = TheState();
     if (s.isInited || s.initialising) return;
     s.initialising = true;
+    // An earlier initialisation's delegators give way to new ones.
+    Retire(s.stage);
+    Retire(s.openAd);
+    Retire(s.interstitial);
+    Retire(s.rewarded);
+    Retire(s.banner);
+    Retire(s.nativeAd);
+    Retire(s.resource);
+    Retire(s.funnel);
+    Retire(s.custom);
+    Retire(s.payment);
+    Retire(s.design);
+    Retire(s.notification);
     LoadSettings();
-    Renew(s.stage);
-    Renew(s.openAd);
-    Renew(s.interstitial);
-    Renew(s.rewarded);
-    Renew(s.banner);
-    Renew(s.nativeAd);
-    Renew(s.resource);
-    Renew(s.funnel);
-    Renew(s.custom);
-    Renew(s.payment);
-    Renew(s.design);
-    Renew(s.notification);
+    Build(s.stage);
+    Build(s.openAd);
+    Build(s.interstitial);
+    Build(s.rewarded);
+    Build(s.banner);
+    Build(s.nativeAd);
+    Build(s.resource);
+    Build(s.funnel);
+    Build(s.custom);
+    Build(s.payment);
+    Build(s.design);
+    Build(s.notification);
 
     using engine::services::GameAnalyticsService;
     GameAnalyticsService::SetBuild(engine::Application::version());

@@ -5,8 +5,8 @@
 // Init runs once per run: settings, the twelve delegators, the game-analytics SDK, the first-open
 // attribution event, the new/old version dimension, then IsInited. Every delegator getter calls
 // Init first, so an event raised before the start-up routine's analytics step initialises the
-// fan-out on the spot and is delivered; a getter reached while Init runs returns the delegator as
-// it stands and starts no second initialisation.
+// fan-out on the spot and is delivered; a getter reached while Init runs builds that one delegator
+// at once (Init keeps it), so its event is delivered too, and starts no second initialisation.
 //
 // The first-open event goes out once per install, and only to a started attribution SDK: until
 // the SDK reports itself started it waits, frame by frame, on the world's routine host, and it is

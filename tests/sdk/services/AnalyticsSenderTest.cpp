@@ -102,6 +102,34 @@ TEST_F(AnalyticsSenderTest, AGetterReachedWhileTheSenderInitialisesStartsNoSecon
     EXPECT_EQ(Count("GameAnalytics", "SetCustomDimension01"), 1);
 }
 
+TEST_F(AnalyticsSenderTest, EventsRaisedWhileTheSenderInitialisesAreDeliveredOnce) {
+    // Raised from the settings' log line inside Init, before any delegator is built.
+    bool raised = false;
+    int hook = engine::Log::AddHook([&](const engine::LogEntry& e) {
+        if (raised || e.message.find("AnalyticsV2.Sender.LoadSettings") == std::string::npos) return;
+        raised = true;
+        AnalyticsSender::CustomEvent().Send("during_init");
+        AnalyticsSender::FunnelEvent().SendFunnelEvent(EFunnelCategory::Tutorial, EFunnelAction::Start, "during_init");
+    });
+    AnalyticsSender::Init();
+    engine::Log::RemoveHook(hook);
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{
+                           R"(ABTest CustomEvent {"name":"during_init","params":{}})",
+                           R"(GameAnalytics AddDesignEvent {"eventName":"Tutorial:during_init:Start"})",
+                           R"(ABTest CustomEvent {"name":"Tutorial:during_init:Start"})",
+                           "GameAnalytics SetBuild {\"build\":\"" + engine::Application::version() + "\"}",
+                           R"(GameAnalytics Initialize {})",
+                           R"(GameAnalytics SubscribeMaxImpressions {})",
+                           R"(GameAnalytics SetCustomDimension01 {"value":"NEW"})",
+                       }));
+    // The delegators built early were kept, not rebuilt empty or twice.
+    EXPECT_EQ(Types(AnalyticsSender::CustomEvent()), (Expect<CustomEventHandler_Firebase, CustomEventHandler_ByteBrew>()));
+    AnalyticsSender::FunnelEvent().SendFunnelEvent(EFunnelCategory::Tutorial, EFunnelAction::End, "after");
+    EXPECT_EQ(Count("GameAnalytics", "AddDesignEvent"), 2);
+    EXPECT_EQ(Count("ABTest", "CustomEvent"), 3);
+}
+
 TEST_F(AnalyticsSenderTest, EachDelegatorHoldsItsServicesInTheirFixedOrder) {
     AnalyticsSender::Init();
     EXPECT_EQ(Types(AnalyticsSender::StageEvent()),
