@@ -157,7 +157,9 @@ for o in base:
 # Managers the floor needs.
 obj("player", "PlayerManager", components=[comp("hospital.PlayerManager", _player=ref("doctor", "hospital.PlayerControl"),
                                                 PlayerMoveSpeed=4.0, BasePlayerTreatmentSpeedMultiplier=1.0,
-                                                NurseMoveSpeed=2.88, _maxCount=3, _testingStartMoney=0)])
+                                                NurseMoveSpeed=2.88, _maxCount=3, _testingStartMoney=0,
+                                                # The floating joystick shows its background while a finger steers.
+                                                _controlDetection=ref("joystickBg"))])
 obj("settings", "SettingsManager", components=[comp("hospital.SettingsManager", _bgm=ref("music", "engine.AudioSource"),
                                                     _sfx=[ref("sfxMoney", "engine.AudioSource"),
                                                           ref("sfxTreatment", "engine.AudioSource"),
@@ -361,6 +363,20 @@ vcam("cmAlert", "CM Alert", 1)
 objects[[o["id"] for o in objects].index("cameras")]["components"].append(
     comp("hospital.CameraMove", minPosition=[-9, -6], maxPosition=[9, 10], dragSpeed=2.0, moveCamera=False))
 obj("arrows", "ArrowManager", components=[comp("hospital.ArrowManager")])
+# HUD: the joystick over the whole screen and the event system that feeds it.
+obj("events", "EventSystem", components=[comp("engine.ui.EventSystem")])
+obj("joystick", "Joystick", parent="canvas", layer="UI", components=[
+    comp("engine.ui.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+    comp("engine.ui.Image", color=[1, 1, 1, 0]),
+    comp("engine.Joystick", joystickType="Floating", handleRange=1.0, deadZone=0.0,
+         background=ref("joystickBg", "engine.ui.RectTransform"), handle=ref("joystickHandle", "engine.ui.RectTransform"))])
+obj("joystickBg", "Background", parent="joystick", layer="UI", components=[
+    comp("engine.ui.RectTransform", anchorMin=[0.5, 0.2], anchorMax=[0.5, 0.2], sizeDelta=[260, 260]),
+    comp("engine.ui.Image", color=[1, 1, 1, 0.35])])
+obj("joystickHandle", "Handle", parent="joystickBg", layer="UI", components=[
+    comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[110, 110]),
+    comp("engine.ui.Image", color=[1, 1, 1, 0.8])])
+
 # The screen-edge pointer toward the current arrow, around the screen's centre where the doctor is.
 obj("pointerRoot", "ArrowPointer", parent="canvas", layer="UI", components=[
     comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[0, 0])])
@@ -371,8 +387,9 @@ obj("pointerImage", "Image", parent="pointer", layer="UI", active=False, compone
     comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[70, 100]),
     comp("engine.ui.Image", color=[1.0, 0.85, 0.2, 0.95])])
 
-# The alert side buttons down the left edge: the navigation tour with its red dot, the most
-# urgent critical patient with his time left, and the empty medicine shelves.
+# The alert side buttons down the left edge, over the joystick so a press reaches them: the
+# navigation tour with its red dot, the most urgent critical patient with his time left, and the
+# empty medicine shelves.
 obj("alerts", "AlertManager", components=[comp("hospital.AlertManager", _alertCam=ref("cmAlert", "engine.VirtualCamera"),
     _critPatientButton=ref("critButton"), _critPatientWarning=ref("critButton", "hospital.CritPatientWarning"),
     _medShelfButton=ref("medButton"), _medShelf=ref("pharmacyShelf1", "engine.Transform"), _naviRedDot=ref("naviRedDot"))])
@@ -398,20 +415,6 @@ obj("critFill", "TimeLeft", parent="critButton", layer="UI", components=[
     {"type": "engine.ui.Image", "enabled": True,
      "fields": {"color": [1, 1, 1, 0.85], "type": "Filled", "fillMethod": "Radial360", "fillAmount": 1}}])
 side_button("medButton", "MedShelfButton", -120, "MoveCamMedShelves", [0.45, 0.75, 0.95, 0.9], active=False)
-
-# HUD: the joystick over the whole screen and the event system that feeds it.
-obj("events", "EventSystem", components=[comp("engine.ui.EventSystem")])
-obj("joystick", "Joystick", parent="canvas", layer="UI", components=[
-    comp("engine.ui.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
-    comp("engine.ui.Image", color=[1, 1, 1, 0]),
-    comp("engine.Joystick", joystickType="Floating", handleRange=1.0, deadZone=0.0,
-         background=ref("joystickBg", "engine.ui.RectTransform"), handle=ref("joystickHandle", "engine.ui.RectTransform"))])
-obj("joystickBg", "Background", parent="joystick", layer="UI", components=[
-    comp("engine.ui.RectTransform", anchorMin=[0.5, 0.2], anchorMax=[0.5, 0.2], sizeDelta=[260, 260]),
-    comp("engine.ui.Image", color=[1, 1, 1, 0.35])])
-obj("joystickHandle", "Handle", parent="joystickBg", layer="UI", components=[
-    comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[110, 110]),
-    comp("engine.ui.Image", color=[1, 1, 1, 0.8])])
 
 # Settings: a button on the HUD opens the panel with the three switches and a close button.
 obj("settingsButton", "SettingsButton", parent="canvas", layer="UI", components=[

@@ -1,0 +1,60 @@
+// Hospital 1's alert side buttons as the real program plays them.
+#include <string>
+
+#include "tests/scenarios/ScenarioFixture.h"
+
+namespace {
+
+using scenarios::Json;
+
+class AlertScenarioTest : public scenarios::ScenarioFixture {
+protected:
+    static const Json* Find(const Json& dump, const std::string& path) {
+        for (auto& o : dump["objects"])
+            if (o["path"] == path) return &o;
+        return nullptr;
+    }
+    Json Dump(const std::string& name) const { return ReadJson(name); }
+    std::string DumpTo(const std::string& name) const { return R"({"dump": ")" + Path(name) + R"("})"; }
+};
+
+// The ward bought and the doctor left at the desk: the emergency room fills, its second patient
+// is left alone until he turns critical, and a press of his button shows him.
+TEST_F(AlertScenarioTest, ACriticalPatientRaisesHisButtonAndAPressShowsHim) {
+    WriteFile("bought.json", R"([{"set_prefs": {"1Progression": 0, "1PatientStarted": 1, "1ReceptionUnlock": 1,
+        "1Bed1Unlock": 1, "1ChairsUnlock": 1, "1Bed2Unlock": 1, "1Bed3Unlock": 1, "1OfficeUnlock": 1, "1Bed4Unlock": 1,
+        "1BedMultiple1Unlock": 1}}, {"quit": true}])");
+    const std::vector<std::string> common = {"--scene", "Hospital1", "--data-dir", Path("data"), "--seed", "7"};
+    auto args = common;
+    args.insert(args.end(), {"--script", Path("bought.json")});
+    ASSERT_EQ(RunHospital(args), 0) << Stderr();
+
+    WriteFile("script.json", "[" + std::string(R"({"run": 185}, )") + DumpTo("calm.json") + R"(, {"run": 15}, )" +
+                                 DumpTo("critical.json") + R"(, {"tap": "MainCanvas/CritPatientButton"}, {"run": 2}, )" +
+                                 DumpTo("shown.json") + R"(, {"quit": true}])");
+    args = common;
+    args.insert(args.end(), {"--script", Path("script.json"), "--dump-objects", "Ma*"});
+    ASSERT_EQ(RunHospital(args), 0) << Stderr();
+
+    const Json calm = Dump("calm.json"), critical = Dump("critical.json"), shown = Dump("shown.json");
+    for (const Json* d : {&calm, &critical, &shown})
+        for (auto& line : (*d)["log"])
+            if (line["type"] == "Error" || line["type"] == "Exception") ADD_FAILURE() << line.dump();
+    const Json* button = Find(calm, "MainCanvas/CritPatientButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE((*button)["active"].get<bool>()) << "nobody is critical yet";
+    EXPECT_FALSE(critical["prefs"].contains("1FirstDeath"));
+    EXPECT_EQ(critical["prefs"]["1FirstDying"], 1);
+    button = Find(critical, "MainCanvas/CritPatientButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE((*button)["active"].get<bool>());
+
+    // The view leaves the doctor at the desk for the emergency wing east of the ward.
+    const Json* before = Find(critical, "Main Camera");
+    const Json* after = Find(shown, "Main Camera");
+    ASSERT_TRUE(before && after);
+    EXPECT_LT((*before)["position"][0].get<double>(), 2.0);
+    EXPECT_GT((*after)["position"][0].get<double>(), 13.0);
+}
+
+}  // namespace
