@@ -41,6 +41,7 @@
 #include "game/unlock/UnlockZoneAnimControl.h"
 #include "game/unlock/ZoneManager.h"
 #include "game/upgrade/ProgressUpgradeData.h"
+#include "game/upgrade/PageSwiper.h"
 #include "game/upgrade/ScreenUpgradePlayer.h"
 #include "game/upgrade/UpgradeData.h"
 #include "game/upgrade/UpgradeNode.h"
@@ -89,6 +90,7 @@ void RegisterProgressionTypes() {
     TypeRegistry::Register<UpgradePriceData>();
     TypeRegistry::Register<UpgradeData>();
     TypeRegistry::Register<UpgradeZone>();
+    TypeRegistry::Register<PageSwiper>();
     TypeRegistry::Register<ScreenUpgradePlayer>();
     TypeRegistry::Register<UpgradeTreeScriptable>();
     TypeRegistry::Register<UpgradeNode>();

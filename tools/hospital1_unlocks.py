@@ -169,6 +169,25 @@ def _button(calls):
     return comp("engine.ui.Button", onClick=calls)
 
 
+def _pager(view):
+    """A pager of two pages over the view, with its page buttons; returns the pages."""
+    pager = "pager" + view
+    clear = [0, 0, 0, 0]
+    pages = [pager + "Page%d" % i for i in (1, 2)]
+    _ui(pager, "Pager", "upgradeView" + view, size=(800, 900), extra=[
+        comp("engine.ui.Image", color=clear),
+        comp("hospital.PageSwiper", pageList=[ref(p) for p in pages], buttonNextPage=ref(pager + "Next"),
+             buttonPrevPage=ref(pager + "Prev"), percentThreshold=0.2, easing=0.5)])
+    for i, page in enumerate(pages):
+        _ui(page, "Page%d" % (i + 1), pager, size=(800, 900), extra=[comp("engine.ui.Image", color=clear)])
+    # Over the pager, so they take their own taps.
+    _ui(pager + "Next", "NextPage", "upgradeView" + view, anchor=(1, 0.5), size=(80, 120), at=(-50, 0), active=False, extra=[
+        comp("engine.ui.Image", color=[0.8, 0.8, 0.9, 1]), _button([{"target": ref(pager, "hospital.PageSwiper"), "method": "OnNextPage"}])])
+    _ui(pager + "Prev", "PrevPage", "upgradeView" + view, anchor=(0, 0.5), size=(80, 120), at=(50, 0), active=False, extra=[
+        comp("engine.ui.Image", color=[0.8, 0.8, 0.9, 1]), _button([{"target": ref(pager, "hospital.PageSwiper"), "method": "OnPrevPage"}])])
+    return pages
+
+
 def build_hud(objects):
     os.makedirs(os.path.join(RES, "data", "stars"), exist_ok=True)
     write_json("data/stars/Hospital1StarRequired", {"type": "hospital.ScriptableListInt", "fields": {"value": {"list": STAR_REQUIRED}}})
@@ -241,9 +260,12 @@ def build_hud(objects):
                           ("Staff", [("Speed", "Staff"), ("TreatmentSpeed", "Staff"), ("Employ", "Staff")])):
         _ui("upgradeView" + view, view + "Upgrades", "canvas", size=(800, 900), active=False, extra=[
             comp("engine.ui.Image", color=[0.15, 0.2, 0.3, 0.95])])
+        # The staff's rows take two pages: speed and treatment, then hiring.
+        pages = ["upgradeView" + view] if view == "Doctor" else _pager(view)
         for r, (kind, subject) in enumerate(entries):
             row = "row%s%s" % (view, kind)
-            _ui(row, kind + "Row", "upgradeView" + view, anchor=(0.5, 1), size=(760, 180), at=(0, -130 - 200 * r), extra=[
+            page, slot = (pages[0], r) if len(pages) == 1 else (pages[r // 2], r % 2)
+            _ui(row, kind + "Row", page, anchor=(0.5, 1), size=(760, 180), at=(0, -130 - 200 * slot), extra=[
                 _text(kind, 36)])
             _ui(row + "Buy", "Buy", row, anchor=(1, 0.5), size=(200, 100), at=(-340, 0), extra=[
                 comp("engine.ui.Image", color=[0.3, 0.8, 0.4, 1]), _button([])])
@@ -259,6 +281,7 @@ def build_hud(objects):
             _button([{"target": ref("upgradeScreen", "hospital.ScreenUpgradePlayer"), "method": "HideView"}])])
     obj("upgradeScreen", "UpgradeScreen", components=[comp(
         "hospital.ScreenUpgradePlayer", upgradeViewPlayer=ref("upgradeViewDoctor"), upgradeViewStaff=ref("upgradeViewStaff"),
+        pageSwiper=ref("pagerStaff", "hospital.PageSwiper"),
         staffUpgradeViewElements=rows, progressData=[asset("data/upgrades/Hospital1Progress")],
         priceData=[asset("data/upgrades/Hospital1Prices")], upgradeData=[asset("data/upgrades/Hospital1Values")])])
 

@@ -26,6 +26,7 @@ void ScreenUpgradePlayer::Reflect(engine::TypeBuilder<ScreenUpgradePlayer>& t) {
     t.Field("upgradeViewPlayer", &ScreenUpgradePlayer::upgradeViewPlayer)
         .Field("upgradeViewStaff", &ScreenUpgradePlayer::upgradeViewStaff)
         .Field("darkBG", &ScreenUpgradePlayer::darkBG)
+        .Field("pageSwiper", &ScreenUpgradePlayer::pageSwiper)
         .Field("staffUpgradeViewElements", &ScreenUpgradePlayer::staffUpgradeViewElements)
         .Field("sprLvProgress", &ScreenUpgradePlayer::sprLvProgress)
         .Field("progressData", &ScreenUpgradePlayer::progressData)
@@ -100,6 +101,7 @@ void ScreenUpgradePlayer::Show(bool staff) {
     if (upgradeViewPlayer) upgradeViewPlayer->SetActive(!staff);
     if (upgradeViewStaff) upgradeViewStaff->SetActive(staff);
     if (darkBG) darkBG->SetActive(true);
+    if (auto* pager = pageSwiper.Get()) pager->RefreshChangePageButtons();
     StartRoutine(GiveBackControlLater());
 }
 
@@ -179,6 +181,7 @@ void ScreenUpgradePlayer::HideView() {
     if (upgradeViewPlayer) upgradeViewPlayer->SetActive(false);
     if (upgradeViewStaff) upgradeViewStaff->SetActive(false);
     if (darkBG) darkBG->SetActive(false);
+    if (auto* pager = pageSwiper.Get()) pager->DisableChangePageButtons();
     RemoveRowListeners();
 }
 

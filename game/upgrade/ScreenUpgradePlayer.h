@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/upgrade/PageSwiper.h"
 #include "game/upgrade/ProgressUpgradeData.h"
 #include "game/upgrade/UpgradeData.h"
 #include "game/upgrade/UpgradePriceData.h"
@@ -53,6 +54,7 @@ private:
     engine::Ref<engine::Object> upgradeViewPlayer;
     engine::Ref<engine::Object> upgradeViewStaff;
     engine::Ref<engine::Object> darkBG;
+    engine::Ref<PageSwiper> pageSwiper;
     std::vector<UpgradeViewElement> staffUpgradeViewElements;
     std::vector<engine::Ref<engine::Sprite>> sprLvProgress;
     std::vector<engine::Ref<ProgressUpgradeData>> progressData;
