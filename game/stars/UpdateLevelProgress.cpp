@@ -5,10 +5,12 @@
 #include "corelib/core/KEvent.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/tween/Tweening.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/ads/AdController.h"
 #include "game/camera/CameraManager.h"
 #include "game/common/EventsName.h"
+#include "game/common/Tweens.h"
 #include "game/managers/LevelManager.h"
 #include "game/managers/PlayerManager.h"
 #include "game/unlock/LockedZone.h"
@@ -28,6 +30,8 @@ std::string Prefix() {
 
 void UpdateLevelProgress::Reflect(engine::TypeBuilder<UpdateLevelProgress>& t) {
     t.Field("imgFill", &UpdateLevelProgress::imgFill)
+        .Field("imgLabel1", &UpdateLevelProgress::imgLabel1)
+        .Field("imgLabel2", &UpdateLevelProgress::imgLabel2)
         .Field("txtStarLevel", &UpdateLevelProgress::txtStarLevel)
         .Field("particleParentRect", &UpdateLevelProgress::particleParentRect)
         .Field("txtRequire", &UpdateLevelProgress::txtRequire)
@@ -43,13 +47,21 @@ void UpdateLevelProgress::Reflect(engine::TypeBuilder<UpdateLevelProgress>& t) {
         .Field("collectedStar", &UpdateLevelProgress::collectedStar)
         .Field("listStarRequired", &UpdateLevelProgress::listStarRequired)
         .Field("listStarReward", &UpdateLevelProgress::listStarReward)
+        .Field("sprFillPR", &UpdateLevelProgress::sprFillPR)
+        .Field("sprFillDK", &UpdateLevelProgress::sprFillDK)
+        .Field("sprPR", &UpdateLevelProgress::sprPR)
+        .Field("sprDK", &UpdateLevelProgress::sprDK)
+        .Field("sprQuestionMark", &UpdateLevelProgress::sprQuestionMark)
         .Field("_levelRewardMultiplier", &UpdateLevelProgress::_levelRewardMultiplier)
+        .Field("punchStrength", &UpdateLevelProgress::punchStrength)
+        .Field("duration", &UpdateLevelProgress::duration)
         .Field("_canvas", &UpdateLevelProgress::_canvas)
         .Method("OnLevelUpdate", &UpdateLevelProgress::OnLevelUpdate)
         .Method("OnClickRvReward", &UpdateLevelProgress::OnClickRvReward)
         .Method("OnClickClaim", &UpdateLevelProgress::OnClickClaim)
         .Method("OnLevelUpdateTest", &UpdateLevelProgress::OnLevelUpdateTest)
-        .Method("IncreaseStarToNextLevel", &UpdateLevelProgress::IncreaseStarToNextLevel);
+        .Method("IncreaseStarToNextLevel", &UpdateLevelProgress::IncreaseStarToNextLevel)
+        .Method("OnLevelIndexChanged", &UpdateLevelProgress::OnLevelIndexChanged);
 }
 
 void UpdateLevelProgress::Awake() {
@@ -100,6 +112,12 @@ void UpdateLevelProgress::OnUpdateStar(engine::Transform* from, int count) {
 }
 
 void UpdateLevelProgress::OnStarArrived() {
+    if (auto* l = label.Get()) {
+        // Back to its rest before the next punch, so punches never pile up.
+        engine::Tweening::Rewind(*l);
+        engine::Tweening::Kill(*l);
+        engine::Tweening::PunchScale(*l, punchStrength, duration, 1, 0.f);
+    }
     if (!collectedStar || !currentLevel) return;
     collectedStar->SetValue(collectedStar->Value() + 1);
     const int k = listStarRequired ? listStarRequired->GetClosestSmallerElementIndex(collectedStar->Value()) : 0;
@@ -117,8 +135,14 @@ void UpdateLevelProgress::UpdateBar() {
     const int required = hasNext ? (*list)[static_cast<std::size_t>(level + 1)] : 200;
     if (auto* text = txtRequire.Get())
         text->SetText(hasNext ? std::to_string(CollectedStar()) + " / " + std::to_string(required) : std::string("MAX"));
-    if (auto* fill = imgFill.Get())
-        fill->SetFillAmount(hasNext && required > 0 ? static_cast<float>(CollectedStar()) / static_cast<float>(required) : 1.f);
+    if (auto* fill = imgFill.Get()) {
+        const float to = hasNext && required > 0 ? static_cast<float>(CollectedStar()) / static_cast<float>(required) : 1.f;
+        engine::Tweening::Kill(*fill);
+        engine::Ref<engine::ui::Image> ref(fill);
+        engine::Tweening::To([ref] { return ref ? ref->fillAmount() : 0.f; },
+                             [ref](const float& v) { if (ref) ref->SetFillAmount(v); }, to, 1.f)
+            .SetTarget(*fill);
+    }
 }
 
 void UpdateLevelProgress::OnLevelUpdate(int) {
@@ -138,15 +162,29 @@ void UpdateLevelProgress::OnLevelUpdate(int) {
     _openTo = level + 1;
     if (auto* t = txtMoneyReward.Get()) t->SetText(MathUtil::NiceCash(_rewardMoney));
     if (auto* pm = PlayerManager::Instance()) pm->TakeAwayControl();
-    if (auto* bg = rewardBG.Get()) bg->SetActive(true);
+    if (auto* bg = rewardBG.Get()) {
+        bg->SetActive(true);
+        bg->transform().SetLocalScale(glm::vec3(0.f));
+        engine::Tweening::Scale(bg->transform(), 1.f, 0.25f);
+    }
     ShowLockedSigns();
     ShowUnlockObjects(_openFrom, _openTo);
 }
 
 void UpdateLevelProgress::ShowLockedSigns() {
     const int next = CurrentLevel() + 1;
-    for (auto& z : lockedZones)
-        if (z) z->object().SetActive(z->ZoneNumber() == next);
+    for (auto& z : lockedZones) {
+        if (!z) continue;
+        const bool shown = z->ZoneNumber() == next;
+        z->object().SetActive(shown);
+        if (shown) Tweens::ResetAndScaleUp(z->transform(), 1.f);
+    }
+}
+
+void UpdateLevelProgress::OnLevelIndexChanged(int) {
+    if (auto* img = imgLabel1.Get()) img->SetSprite(sprPR.Get());
+    if (auto* img = imgLabel2.Get()) img->SetSprite(sprDK.Get());
+    if (auto* img = imgFill.Get()) img->SetSprite(sprFillPR.Get());
 }
 
 void UpdateLevelProgress::ShowUnlockObjects(int fromZone, int toZone) {

@@ -9,6 +9,7 @@
 // the next visit, and levels passed at once all open their areas and pay their rewards together.
 #include <vector>
 
+#include "engine/assets/Sprite.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -47,6 +48,8 @@ public:
     // One star arriving at the bar.
     void OnStarArrived();
     void OnUpdateStar(engine::Transform* from, int count);
+    // The hospital's own look of the bar.
+    void OnLevelIndexChanged(int index);
 
 protected:
     void Awake() override;
@@ -61,6 +64,8 @@ private:
     void OnLevelChanged(int);
 
     engine::Ref<engine::ui::Image> imgFill;
+    engine::Ref<engine::ui::Image> imgLabel1;
+    engine::Ref<engine::ui::Image> imgLabel2;
     engine::Ref<engine::ui::Text> txtStarLevel;
     engine::Ref<engine::ui::RectTransform> particleParentRect;
     engine::Ref<engine::ui::Text> txtRequire;
@@ -76,7 +81,14 @@ private:
     engine::Ref<engine::IntVariable> collectedStar;
     engine::Ref<ScriptableListInt> listStarRequired;
     engine::Ref<ScriptableListInt> listStarReward;
+    engine::Ref<engine::Sprite> sprFillPR;
+    engine::Ref<engine::Sprite> sprFillDK;
+    engine::Ref<engine::Sprite> sprPR;
+    engine::Ref<engine::Sprite> sprDK;
+    engine::Ref<engine::Sprite> sprQuestionMark;
     float _levelRewardMultiplier = 2.f;
+    glm::vec3 punchStrength{0.2f, 0.2f, 0.f};  // the label's punch on each arriving star
+    float duration = 0.2f;                     // [Units: s] of that punch
     engine::Ref<engine::Camera> _mainCam;
     engine::Ref<engine::ui::Canvas> _canvas;
     int _rewardMoney = 0;

@@ -174,3 +174,28 @@ TEST_F(AdControllerTest, TheMoneyAmountGivesUpWhenNoPadIsOnSale) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdControllerTest, ANoAdsUserHasTheInterstitialCheckLoggedOnceAndTheRequestWaits) {
+    Build();
+    AdsHelper::Interstitial::SetHasNoAds(true);
+    const auto count = [&](const std::string& text) {
+        int n = 0;
+        for (const auto& e : log().Entries()) n += e.message.find(text) != std::string::npos;
+        return n;
+    };
+    Ads().ActivateAllAd();
+    Ads().CanShowInter = true;
+    Run(2);
+    EXPECT_EQ(count("[Halvern.AdController.ShowInterstitial] STOP | has no ads"), 1);
+    EXPECT_EQ(count("[Halvern.AdController.CountDownInterstitial] BEGIN"), 0);
+    EXPECT_TRUE(Ads().CanShowInter);  // asked again every frame, silently
+    // Ads bought back on: the waiting request goes on at once.
+    AdsHelper::Interstitial::SetHasNoAds(false);
+    Step(2);
+    EXPECT_EQ(count("[Halvern.AdController.CountDownInterstitial] BEGIN"), 1);
+    EXPECT_FALSE(Ads().CanShowInter);
+}
+
+}  // namespace
