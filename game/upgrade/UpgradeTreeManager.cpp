@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/Prefs.h"
+#include "engine/tween/Tweening.h"
 #include "game/common/SFX.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/PlayerManager.h"
@@ -92,8 +93,14 @@ void UpgradeTreeManager::EnableUpgradeTreeFeature() {
 }
 
 void UpgradeTreeManager::Show() {
+    // A panel still shrinking shut is hidden first, so its views are not kept or destroyed late.
+    if (_treeRect) engine::Tweening::Complete(_treeRect->transform());
     PlayUI(SFX::UPGRADE_TREE_SHOW);
     SetActive(_treeRect, true);
+    if (auto* panel = _treeRect.Get()) {
+        panel->transform().SetLocalScale(glm::vec3(0.f));
+        engine::Tweening::Scale(panel->transform(), 1.f, 0.2f);
+    }
     auto* tmpl = _nodeTemplate.Get();
     auto* container = _container.Get();
     if (tmpl && container) {
@@ -124,7 +131,18 @@ void UpgradeTreeManager::Show() {
     }
 }
 
-void UpgradeTreeManager::OnCloseButtonClick() { Hide(); }
+void UpgradeTreeManager::OnCloseButtonClick() {
+    auto* panel = _treeRect.Get();
+    if (!panel || !panel->activeSelf()) {
+        Hide();
+        return;
+    }
+    engine::Tweening::Kill(panel->transform());
+    engine::Ref<UpgradeTreeManager> self(this);
+    engine::Tweening::Scale(panel->transform(), 0.f, 0.1f).OnComplete([self] {
+        if (self) self->Hide();
+    });
+}
 
 void UpgradeTreeManager::Hide() {
     for (auto& n : _upgradeTreeNodes)
@@ -132,6 +150,7 @@ void UpgradeTreeManager::Hide() {
     if (_upgradeTreeFirstNode) object().world().Destroy(_upgradeTreeFirstNode->object());
     _upgradeTreeNodes.clear();
     _upgradeTreeFirstNode.Reset();
+    _tween.Kill(true);
     if (auto* b = _buttonClose.Get()) b->onClick.RemoveAllListeners();
     if (auto* b = _buttonUpgrade.Get()) b->onClick.RemoveAllListeners();
     SetActive(_treeRect, false);
@@ -143,7 +162,14 @@ void UpgradeTreeManager::OnUpgradeButtonClick() {
     auto* pm = PlayerManager::Instance();
     if (!node || !pm || pm->TotalMoney() < node->price) return;
     if (_currentNode < static_cast<int>(_upgradeTreeNodes.size()))
-        if (auto* view = _upgradeTreeNodes[static_cast<std::size_t>(_currentNode)].Get()) view->Toggle(node->nodeType);
+        if (auto* view = _upgradeTreeNodes[static_cast<std::size_t>(_currentNode)].Get()) {
+            view->Toggle(node->nodeType);
+            engine::Ref<engine::Transform> t(&view->transform());
+            engine::Tweening::Kill(*t);
+            engine::Tweening::Scale(*t, 1.3f, 0.2f).OnComplete([t] {
+                if (t) engine::Tweening::Scale(*t, 1.f, 0.2f);
+            });
+        }
     pm->DecreaseMoney(node->price);
     AddBonus(*node);
     ++_currentNode;
@@ -160,6 +186,7 @@ void UpgradeTreeManager::EndHint() {
     SetActive(_BGdark2, false);
     if (auto* hint = Hint(_buttonShow.Get())) hint->SetActive(false);
     if (auto* hint = Hint(_buttonUpgrade ? &_buttonUpgrade->object() : nullptr)) hint->SetActive(false);
+    _tween.Kill(true);
     Prefs::SetInt(FIRST_TIME_UPGRADE_KEY, 1);
     Prefs::Save();
 }
@@ -197,7 +224,12 @@ void UpgradeTreeManager::ScrollTo(int node) {
     const float window = _scrollMask ? _scrollMask->sizeDelta().y : 0.f;
     const float content = panel->sizeDelta().y;
     const float y = std::clamp(-(static_cast<float>(node) - _snapOffset) * h, std::min(0.f, window - content), 0.f);
-    panel->SetAnchoredPosition({panel->anchoredPosition().x, y});
+    _tween.Kill();
+    engine::Ref<engine::ui::RectTransform> ref(panel);
+    _tween = engine::Tweening::To([ref] { return ref ? ref->anchoredPosition() : glm::vec2(0.f); },
+                                  [ref](const glm::vec2& p) { if (ref) ref->SetAnchoredPosition(p); },
+                                  glm::vec2(panel->anchoredPosition().x, y), 0.2f)
+                 .SetTarget(*panel);
 }
 
 void UpgradeTreeManager::ResetTree() {

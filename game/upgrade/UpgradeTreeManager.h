@@ -3,6 +3,9 @@
 // sum of its kind; the number bought is kept for every hospital under "Node". A first-time hint
 // darkens the screen around the buttons until the first purchase ("UpgradeButton").
 //
+// The panel grows open in 0.2 s and shrinks shut in 0.1 s; opening it again while it shrinks
+// finishes the closing first. A bought node pulses, and the list scrolls to the next node.
+//
 // The first node reads "FREE" only when its price is 0, the close button stays reachable while
 // the hint shows, and a node of an unknown kind is reported when the tree wakes and adds nothing.
 #include <vector>
@@ -11,6 +14,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -60,6 +64,7 @@ private:
     float _moveSpeedMultiplier = 1.f;
     float _treatmentSpeedMultiplier = 1.f;
     float _incomeMultiplier = 1.f;
+    engine::TweenHandle _tween;
     engine::Ref<engine::Object> _treeRect;
     engine::Ref<engine::ui::RectTransform> _scrollingPanel;
     engine::Ref<engine::ui::RectTransform> _scrollMask;
