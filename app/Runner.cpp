@@ -62,12 +62,7 @@ public:
                 return 2;
             }
             steps = std::move(*parsed);
-            for (auto& s : steps) {
-                if (auto why = Unsupported(s, windowed)) {
-                    std::fprintf(stderr, "hospital: script step %s: %s\n", s.source.c_str(), why);
-                    return 2;
-                }
-            }
+            if (!CheckSupported(steps, windowed)) return 2;
         }
         if (!_options.screenshot.empty() && !windowed) {
             std::fprintf(stderr, "hospital: --screenshot needs the window; give --window WxH (under a display or xvfb-run)\n");
@@ -116,9 +111,20 @@ private:
         }
     }
 
+    static bool CheckSupported(const std::vector<ScriptStep>& steps, bool windowed) {
+        for (const ScriptStep& s : steps) {
+            if (auto why = Unsupported(s, windowed)) {
+                std::fprintf(stderr, "hospital: script step %s: %s\n", s.source.c_str(), why);
+                return false;
+            }
+            if (!CheckSupported(s.body, windowed)) return false;
+        }
+        return true;
+    }
+
     static bool NeedsWindow(const std::vector<ScriptStep>& steps) {
         for (const ScriptStep& s : steps)
-            if (s.kind == StepKind::Screenshot) return true;
+            if (s.kind == StepKind::Screenshot || NeedsWindow(s.body)) return true;
         return false;
     }
 
@@ -220,6 +226,19 @@ private:
                     }
                     break;
                 }
+                case StepKind::Repeat: {
+                    const std::string path = s.text.front() == '/' ? s.text : "/" + s.text;
+                    long long round = 0;
+                    while (!Stopped() && !_world->Find(path)) {
+                        if (round++ == s.times) {
+                            std::fprintf(stderr, "hospital: script step %s: '%s' did not appear within %lld rounds\n",
+                                         s.source.c_str(), ClipMessage(s.text).c_str(), s.times);
+                            return 2;
+                        }
+                        if (int code = PlayScript(s.body); code != 0) return code;
+                    }
+                    break;
+                }
                 default: return 2;  // refused before the run started
             }
         }
@@ -240,9 +259,17 @@ private:
             return false;
         }
         engine::Object* player = players.front();
+        // A trigger that switches itself off as the player steps in (a pad whose last coin lands
+        // that frame) still counts as reached.
+        std::vector<engine::Ref<engine::Collider>> triggers;
+        for (engine::Collider* c : target->GetComponentsInChildren<engine::Collider>())
+            if (c->isTrigger()) triggers.emplace_back(c);
         auto inside = [&] {
-            for (engine::Collider* c : engine::Physics::SphereOverlap(player->transform().position(), 0.05f))
+            const glm::vec3 at = player->transform().position();
+            for (engine::Collider* c : engine::Physics::SphereOverlap(at, 0.05f))
                 if (c->isTrigger() && c->transform().IsChildOf(target->transform())) return true;
+            for (const auto& c : triggers)
+                if (c && !(c->enabled() && c->object().activeInHierarchy()) && c->bounds().Contains(at)) return true;
             return false;
         };
         const double end = _world->time().unscaledTime + timeout;

@@ -8,13 +8,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A script's deepest step is three levels; copying, printing and freeing JSON recurse per level,
+// A plain step is three levels deep and each repeat adds two; copying, printing and freeing JSON recurse per level,
 // so a script nested thousands deep would end the program on its stack instead of with a message.
 constexpr int kMaxDepth = 32;
 // What a message quotes of the script.
 constexpr std::size_t kQuoteLimit = 160;
 
 struct TooDeep {};
+
+std::optional<std::vector<ScriptStep>> ParseSteps(const Json& doc, const std::string& prefix, std::string& error);
 
 // At most `limit` bytes of `text`, cut on a UTF-8 character boundary, with "..." when cut.
 std::string Clip(const std::string& text, std::size_t limit) {
@@ -44,6 +46,7 @@ const char* StepName(StepKind kind) {
         case StepKind::Dump: return "dump";
         case StepKind::Screenshot: return "screenshot";
         case StepKind::CompleteStage: return "complete_stage";
+        case StepKind::Repeat: return "repeat";
     }
     return "?";
 }
@@ -68,10 +71,17 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
         error = "a script is a JSON array of steps";
         return std::nullopt;
     }
+    return ParseSteps(doc, "", error);
+}
+
+namespace {
+
+// Steps of one array; `prefix` numbers the steps of a repeat's round ("3." for step 3's).
+std::optional<std::vector<ScriptStep>> ParseSteps(const Json& doc, const std::string& prefix, std::string& error) {
     std::vector<ScriptStep> steps;
     for (std::size_t i = 0; i < doc.size(); ++i) {
         const Json& j = doc[i];
-        std::string where = "script step " + std::to_string(i + 1);
+        std::string where = "script step " + prefix + std::to_string(i + 1);
         auto fail = [&](const std::string& why) {
             error = where + " (" + Quote(j) + "): " + why;
             return std::nullopt;
@@ -149,6 +159,17 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
             };
             if (!whole("complete_stage", s.stage)) return fail("\"complete_stage\" takes a whole stage number");
             if (j.contains("score") && !whole("score", s.score)) return fail("\"score\" takes a whole number");
+        } else if (j.contains("repeat")) {
+            s.kind = StepKind::Repeat;
+            if (!j["repeat"].is_array() || j["repeat"].empty()) return fail("\"repeat\" takes a non-empty array of steps");
+            if (!j.contains("until") || !j["until"].is_string() || j["until"].get<std::string>().empty()) return fail("\"repeat\" needs \"until\": an object path");
+            s.text = j["until"].get<std::string>();
+            if (!j.contains("times") || !j["times"].is_number_integer() || j["times"].get<long long>() < 1)
+                return fail("\"repeat\" needs \"times\": a whole number of rounds, at least 1");
+            s.times = j["times"].get<long long>();
+            auto body = ParseSteps(j["repeat"], prefix + std::to_string(i + 1) + ".", error);
+            if (!body) return std::nullopt;
+            s.body = std::move(*body);
         } else {
             return fail("unknown step '" + Clip(j.begin().key(), kQuoteLimit) + "'");
         }
@@ -156,5 +177,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
     }
     return steps;
 }
+
+}  // namespace
 
 }  // namespace app

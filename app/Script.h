@@ -8,15 +8,17 @@
 
 namespace app {
 
-enum class StepKind { Run, Frames, Stick, WalkTo, Tap, Key, Pause, Quit, SetPrefs, Dump, Screenshot, CompleteStage };
+enum class StepKind { Run, Frames, Stick, WalkTo, Tap, Key, Pause, Quit, SetPrefs, Dump, Screenshot, CompleteStage, Repeat };
 
 struct ScriptStep {
     StepKind kind = StepKind::Run;
     double seconds = 0;        // run, stick, key
     long long frames = 0;      // frames
     float x = 0, y = 0;        // stick
-    std::string text;          // walk_to / tap path, key name, dump / screenshot file
+    std::string text;          // walk_to / tap path, key name, dump / screenshot file, repeat's until path
     double timeout = 0;        // walk_to
+    long long times = 0;       // repeat: at most this many rounds
+    std::vector<ScriptStep> body;  // repeat: the steps of one round
     bool flag = false;         // pause
     nlohmann::ordered_json prefs;  // set_prefs
     int stage = 0, score = 0;      // complete_stage

@@ -59,6 +59,18 @@ TEST(ScriptTest, ParsesEveryStepKind) {
     EXPECT_EQ((*steps)[11].stage, 1002);
     EXPECT_EQ((*steps)[11].score, -3);
     EXPECT_EQ((*steps)[12].score, 0);
+
+    auto loop = app::ParseScript(R"([{"repeat": [{"run": 1}, {"repeat": [{"frames": 2}], "until": "B", "times": 4}],
+        "until": "Floor/Door", "times": 30}])", error);
+    ASSERT_TRUE(loop) << error;
+    const app::ScriptStep& r = (*loop)[0];
+    EXPECT_EQ(r.kind, K::Repeat);
+    EXPECT_EQ(r.text, "Floor/Door");
+    EXPECT_EQ(r.times, 30);
+    ASSERT_EQ(r.body.size(), 2u);
+    EXPECT_EQ(r.body[1].kind, K::Repeat);
+    ASSERT_EQ(r.body[1].body.size(), 1u);
+    EXPECT_EQ(r.body[1].body[0].frames, 2);
 }
 
 TEST(ScriptTest, MistakesNameTheStep) {
@@ -75,7 +87,13 @@ TEST(ScriptTest, MistakesNameTheStep) {
                                     {R"([{"complete_stage": "1"}])", "whole stage number"},
                                     {R"([{"complete_stage": 2147483648}])", "whole stage number"},
                                     {R"([{"complete_stage": 18446744073709551615}])", "whole stage number"},
-                                    {R"([{"complete_stage": 1, "score": 0.5}])", "\"score\" takes a whole number"}}) {
+                                    {R"([{"complete_stage": 1, "score": 0.5}])", "\"score\" takes a whole number"},
+                                    {R"([{"repeat": [{"run": 1}], "times": 3}])", "needs \"until\""},
+                                    {R"([{"repeat": [{"run": 1}], "until": "", "times": 3}])", "needs \"until\""},
+                                    {R"([{"repeat": [{"run": 1}], "until": "Door", "times": 0}])", "at least 1"},
+                                    {R"([{"repeat": [], "until": "Door", "times": 2}])", "non-empty array"},
+                                    {R"([{"run": 1}, {"repeat": [{"run": 1}, {"tap": 3}], "until": "D", "times": 2}])",
+                                     "script step 2.2"}}) {
         std::string error;
         EXPECT_FALSE(app::ParseScript(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;

@@ -39,12 +39,43 @@ public:
     float speed = 2.f;
 };
 
+// Shows its hidden target once `after` seconds of the scene have passed.
+class Appear : public engine::Behaviour {
+    ENGINE_TYPE(Appear, engine::Behaviour, "tests.app.Appear")
+public:
+    static void Reflect(engine::TypeBuilder<Appear>& t) { t.Field("target", &Appear::target).Field("after", &Appear::after); }
+    void Update() override {
+        if (engine::Time::time() >= after && target && !target->activeSelf()) target->SetActive(true);
+    }
+    engine::Ref<engine::Object> target;
+    float after = 1.f;
+};
+
+// Switches its own trigger off as the player comes near, before he is in it, as a pad does when
+// its last coin lands while the doctor is on his way.
+class UsedUpMat : public engine::Behaviour {
+    ENGINE_TYPE(UsedUpMat, engine::Behaviour, "tests.app.UsedUpMat")
+public:
+    static void Reflect(engine::TypeBuilder<UsedUpMat>& t) { t.Field("player", &UsedUpMat::player).Field("volume", &UsedUpMat::volume); }
+    void LateUpdate() override {
+        if (player && volume && glm::length(player->transform().position() - transform().position()) <= 1.2f) volume->SetActive(false);
+    }
+    engine::Ref<engine::Object> player;
+    engine::Ref<engine::Object> volume;
+};
+
 constexpr const char* kScene = R"({"objects": [
     {"id": "stick", "name": "Stick", "components": [{"type": "engine.Joystick"}]},
     {"id": "walker", "name": "Walker", "tag": "Player",
      "components": [{"type": "tests.app.StickWalker", "fields": {"joystick": {"ref": "stick"}, "speed": 2}}]},
     {"id": "mat", "name": "Mat", "transform": {"position": [3, 0, 4]},
-     "components": [{"type": "engine.BoxCollider", "fields": {"isTrigger": true, "size": [1, 2, 1]}}]}
+     "components": [{"type": "engine.BoxCollider", "fields": {"isTrigger": true, "size": [1, 2, 1]}}]},
+    {"id": "pad", "name": "Pad", "transform": {"position": [-3, 0, 0]},
+     "components": [{"type": "tests.app.UsedUpMat", "fields": {"player": {"ref": "walker"}, "volume": {"ref": "padVolume"}}}]},
+    {"id": "padVolume", "name": "Volume", "parent": "pad",
+     "components": [{"type": "engine.BoxCollider", "fields": {"isTrigger": true, "size": [1.6, 2, 1.6]}}]},
+    {"id": "timer", "name": "Timer", "components": [{"type": "tests.app.Appear", "fields": {"target": {"ref": "door"}, "after": 1.2}}]},
+    {"id": "door", "name": "Door", "active": false, "components": []}
 ]})";
 
 class RunTest : public ::testing::Test {
@@ -61,6 +92,8 @@ protected:
         engine::Statics::ResetAll();
         engine::ProjectSettings::SetContentDir((_dir / "content").string());
         engine::TypeRegistry::Register<StickWalker>();
+        engine::TypeRegistry::Register<Appear>();
+        engine::TypeRegistry::Register<UsedUpMat>();
     }
     void TearDown() override {
         engine::Statics::ResetAll();
@@ -133,6 +166,34 @@ TEST_F(RunTest, WalkToSteersThePlayerIntoTheTargetsTrigger) {
     EXPECT_NEAR(at.z / at.x, 4.f / 3.f, 0.05f);
     // 5 units at 2 a second: about 2.5 s of frames, not the whole timeout.
     EXPECT_LT(dump["frame"].get<int>(), 60 * 3);
+}
+
+TEST_F(RunTest, WalkToCountsATriggerSwitchedOffOnTheWayOnceThePlayerStandsWhereItIs) {
+    Json dump;
+    ASSERT_EQ(Play(R"([{"walk_to": "Pad", "timeout": 5}, {"frames": 1}])", dump), 0);
+    // Stopped at the edge of the box it stepped into (x -3.8..-2.2), not walked on to its middle.
+    EXPECT_GT(WalkerAt(dump).x, -2.3f);
+    EXPECT_LT(WalkerAt(dump).x, -2.1f);
+}
+
+TEST_F(RunTest, RepeatPlaysItsRoundsUntilTheObjectAppearsAndFailsPastItsRounds) {
+    struct Case {
+        const char* name;
+        int times;
+        int code;
+        float x;  // where the walker ends: 1 unit a round
+    };
+    // The door appears after 1.2 s: checked before each 0.5 s round, it is there before the fourth.
+    for (const Case& c : {Case{"enough rounds", 10, 0, 3.f}, Case{"too few rounds", 2, 2, 2.f}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Json dump;
+        const std::string script = R"([{"repeat": [{"stick": [1, 0], "seconds": 0.5}], "until": "Door", "times": )" +
+                                   std::to_string(c.times) + "}]";
+        EXPECT_EQ(Play(script, dump), c.code);
+        EXPECT_NEAR(WalkerAt(dump).x, c.x, 2.f / 60.f + 1e-3f);
+    }
 }
 
 }  // namespace
