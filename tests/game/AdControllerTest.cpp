@@ -9,7 +9,14 @@
 #include "game/ads/AdController.h"
 #include "game/ads/PopUpReward.h"
 #include "game/unlock/UnlockZone.h"
+#include "engine/services/AdMediation.h"
+#include "engine/services/ConsentService.h"
+#include "engine/services/SocialSdk.h"
+#include "sdk/foundation/statics/DataBase.h"
+#include "sdk/foundation/statics/RemoteConfig.h"
+#include "sdk/services/admanager/AdManager.h"
 #include "sdk/services/ads/AdsHelper.h"
+#include "sdk/services/app/App.h"
 
 namespace {
 
@@ -196,6 +203,71 @@ TEST_F(AdControllerTest, ANoAdsUserHasTheInterstitialCheckLoggedOnceAndTheReques
     Step(2);
     EXPECT_EQ(count("[Halvern.AdController.CountDownInterstitial] BEGIN"), 1);
     EXPECT_FALSE(Ads().CanShowInter);
+}
+
+}  // namespace
+
+namespace {
+
+// The hospital's interstitials through the SDK's start-up, ad manager and mediation stand-in,
+// which shows an ad nobody closes. The remote rules allow one every 30 s from level 0.
+TEST_F(AdControllerTest, TheFirstInterstitialEverIsPrimedToShowAndARequestNobodyAnswersEndsAfter30s) {
+    struct Case {
+        const char* name;
+        bool managerShownBefore;  // the ad manager's own first-interstitial mark, from an earlier run
+        bool helperShownBefore;   // the helpers' "ah_is_fw"
+        bool shows;
+    };
+    const Case cases[] = {
+        {"the first ever shows", false, false, true},
+        {"the helpers' first request primes the interval as passed", true, false, true},
+        {"a later one within 30 s of the start waits for the interval", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases[0]) {
+            TearDown();
+            SetUp();
+        }
+        if (c.managerShownBefore) Prefs::SetInt(Halvern::Ads::AdManager::KEY_IS_FIRST_INTERSTITIAL, 1);
+        if (c.helperShownBefore) Prefs::SetInt(AdsHelper::Interstitial::KEY_FIRST_WATCHING, 1);
+        WriteResource("Halvern/BuildSetting", R"({"type": "Halvern.BuildSetting", "fields": {"_dev": true,
+            "_interstitial_aos": "is-unit", "_rewardedVideo_aos": "rv-unit", "_banner_aos": "bn-unit", "_mrec_aos": "mr-unit"}})");
+        WriteResource("Halvern/MediationSetting", R"({"type": "Halvern.Ads.MediationSetting", "fields": {"_sdkKey": ")" +
+                                                      std::string(86, 'k') + R"("}})");
+        WriteResource("Halvern/AmazonSetting", R"({"type": "Halvern.Ads.AmazonSetting", "fields": {}})");
+        engine::services::ConsentService::Configure({{"required", false}});
+        engine::services::SocialSdk::Configure({{"initDelay", 0.05}});
+        engine::services::AdMediation::Configure({{"initDelay", 0.1}, {"loadDelay", 0.5}, {"adLength", 2.0}, {"viewer", "stay"}});
+        Halvern::Statics::DataBase::Parse<Halvern::Statics::RemoteConfig>(R"([{"id": "int", "key": "string", "value": "string"},
+            {"id": 1, "key": "IS_ON", "value": "1"}, {"id": 2, "key": "IS_START_LV", "value": "0"},
+            {"id": 3, "key": "IS_INTERVAL", "value": "30"}, {"id": 4, "key": "IS_N_SECSHOW", "value": "0;5"}])");
+        Build();
+        Make("App").AddComponent<Halvern::App>();
+        for (int i = 0; i < 600 && !(Halvern::App::IsInitialized() && Halvern::Ads::AdManager::IsInterstitialReady()); ++i) Step();
+        ASSERT_TRUE(AdsHelper::Interstitial::IsAdReady());
+        ASSERT_LT(world().time().time, 30.0);  // still within the interval of the start
+
+        Ads().ActivateAllAd();
+        Ads().CanShowInter = true;
+        Run(0.5);  // the countdown, then the request
+        EXPECT_TRUE(Prefs::HasKey(AdsHelper::Interstitial::KEY_FIRST_WATCHING));
+        EXPECT_EQ(engine::services::AdMediation::IsShowingAd(), c.shows);
+        if (c.shows) {
+            EXPECT_FALSE(Ads().CanShowInter);  // waiting for the request's answer
+            // Nobody closes it: the request ends by its time-out and the game's timer starts again.
+            Run(28);
+            EXPECT_FALSE(Ads().IsInterTimerActive);
+            Run(2);
+            EXPECT_TRUE(Ads().IsInterTimerActive);
+            EXPECT_TRUE(Ads().CanShowInter);
+            EXPECT_TRUE(engine::services::AdMediation::CloseAd());
+            Step(2);
+        }
+        // A refused request is answered at once.
+        EXPECT_TRUE(Ads().IsInterTimerActive);
+        EXPECT_TRUE(Ads().CanShowInter);
+    }
 }
 
 }  // namespace
