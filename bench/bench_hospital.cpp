@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -109,7 +110,8 @@ void RunProgram(benchmark::State& state, const char* what, bool scripted) {
     std::ofstream(dir / "bought.json") << R"([{"set_prefs": {"1Progression": 0, "1PatientStarted": 1,
         "1ReceptionUnlock": 1, "1Bed1Unlock": 1, "1ChairsUnlock": 1, "1Bed2Unlock": 1, "1Bed3Unlock": 1,
         "1OfficeUnlock": 1, "1Bed4Unlock": 1, "1BedMultiple1Unlock": 1}}, {"quit": true}])";
-    double simulated = 0, wall = 0, money = 0;
+    // Wall time counts the waits of a loaded machine too; the process's CPU time (every thread) does not.
+    double simulated = 0, wall = 0, cpu = 0, money = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(dir / "data");
         engine::Statics::ResetAll();
@@ -136,8 +138,10 @@ void RunProgram(benchmark::State& state, const char* what, bool scripted) {
         if (scripted) o.script = (dir / "script.json").string();
         else o.seconds = 3600;
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         const int code = app::Run(o);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         if (code != 0) {
             state.SkipWithError("the program did not finish its run");
             break;
@@ -150,6 +154,7 @@ void RunProgram(benchmark::State& state, const char* what, bool scripted) {
     if (simulated > 0) {
         state.counters["sim_seconds"] = simulated / static_cast<double>(state.iterations());
         state.counters["wall_s_per_sim_hour"] = wall * 3600.0 / simulated;
+        state.counters["cpu_s_per_sim_hour"] = cpu * 3600.0 / simulated;
         state.counters["money_collected"] = money / static_cast<double>(state.iterations());
     }
     engine::Statics::ResetAll();

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -62,7 +63,8 @@ BENCHMARK(BM_Hospital1UnlockedFrame)->Unit(benchmark::kMicrosecond);
 // pay them given by a first run), the map zone, hospital 2's button and its go button.
 void BM_ScriptedPlayToHospital2(benchmark::State& state) {
     const double drains[] = {2.0, 1.5, 1.5, 2.0, 2.0, 2.5, 2.5, 3.0, 3.0, 3.5};
-    std::string steps = R"([{"run": 1}, {"walk_to": "StartMoney/MoneyZone", "timeout": 15}, {"run": 3})";
+    // The loading scene's start-up comes first, as in the scenario tests.
+    std::string steps = R"([{"run": 6}, {"run": 1}, {"walk_to": "StartMoney/MoneyZone", "timeout": 15}, {"run": 3})";
     // Star levels are reached after the 2nd, 5th, 8th and 10th pad; their panels are claimed.
     const bool claim[] = {false, true, false, false, true, false, false, true, false, true};
     for (int i = 0; i < 10; ++i) {
@@ -72,7 +74,8 @@ void BM_ScriptedPlayToHospital2(benchmark::State& state) {
     }
     steps += R"(, {"walk_to": "MapZone", "timeout": 20}, {"run": 3}, {"tap": "Hospital2/Unlocked/ButtonCanvas/Hospital2Button"},
                 {"run": 0.5}, {"tap": "MapCanvas/DisplayLevelInfo/Go"}, {"run": 5}, {"quit": true}])";
-    double simulated = 0.0, wall = 0.0;
+    // Wall time counts the waits of a loaded machine too; the process's CPU time (every thread) does not.
+    double simulated = 0.0, wall = 0.0, cpu = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         engine::Statics::ResetAll();
@@ -91,17 +94,24 @@ void BM_ScriptedPlayToHospital2(benchmark::State& state) {
         play.dump = (dir / "end.json").string();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         const int rc = app::Run(play);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         state.PauseTiming();
-        nlohmann::json end = nlohmann::json::parse(std::ifstream(dir / "end.json"));
-        if (rc != 0 || end["scene"]["name"] != "Hospital2") state.SkipWithError("the play did not reach hospital 2");
-        simulated += end["time"].get<double>();
+        nlohmann::json end = nlohmann::json::parse(std::ifstream(dir / "end.json"), nullptr, false);
+        const bool reached = rc == 0 && !end.is_discarded() && end["scene"]["name"] == "Hospital2";
+        if (reached) simulated += end["time"].get<double>();
         std::filesystem::remove_all(dir);
+        if (!reached) {
+            state.SkipWithError("the play did not reach hospital 2");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
     state.counters["times_real_time"] = wall > 0.0 ? simulated / wall : 0.0;
+    state.counters["times_real_time_cpu"] = cpu > 0.0 ? simulated / cpu : 0.0;
 }
 BENCHMARK(BM_ScriptedPlayToHospital2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
