@@ -54,7 +54,7 @@ protected:
             s += WalkTo("Reception1/ReceptionZone", 0.8 + 1.3 * std::max(slots, 1)) + ",";
             s += WalkTo("Reception1/MoneyZone", 0.8) + ",";
         }
-        return s + WalkTo(std::string(pad.unlock) + "/Pad", pad.drain + 1.0) + R"(, {"run": 3})";
+        return s + WalkTo(std::string(pad.unlock) + "/Pad", pad.drain + 1.0);
     }
     static std::string Play(const std::string& dumpPrefix) {
         std::string s = std::string(kBoot) + R"(, {"run": 1}, )" + WalkTo("StartMoney/MoneyZone", 3);
@@ -64,7 +64,8 @@ protected:
             const Pad& p = kPads[i];
             s += R"(, {"repeat": [)" + Round(p, beds, desk) + R"(], "until": ")" + p.sold + R"(", "times": 80})";
             s += R"(, {"dump": ")" + dumpPrefix + std::to_string(i) + R"(.json"})";
-            if (p.starLevel) s += R"(, {"run": 2}, {"tap": "MainCanvas/StarReward/Claim"}, {"run": 0.5})";
+            // The stars fly and the reveal shot ends before the reward panel opens.
+            if (p.starLevel) s += R"(, {"run": 5}, {"tap": "MainCanvas/StarReward/Claim"}, {"run": 0.5})";
             if (p.bed) beds.push_back(&p);
             desk = desk || std::string(p.sold) == "Reception1";
         }
