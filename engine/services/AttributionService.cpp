@@ -54,16 +54,7 @@ void ScheduleAttribution(const Json& settings, AttributionService::AttributionCh
 }  // namespace
 
 void AttributionService::Start(const Config& config) {
-    CallLog::Append(kService, "Start",
-                    {{"environment", config.environment},
-                     {"hasAppToken", !config.appToken.empty()},
-                     {"logLevel", config.logLevel},
-                     {"hasAppSecret", config.appSecret.has_value()},
-                     {"sendInBackground", config.sendInBackground},
-                     {"eventBuffering", config.eventBuffering},
-                     {"launchDeferredDeeplink", config.launchDeferredDeeplink},
-                     {"callbackObject", config.callbackObject},
-                     {"attributionCallback", static_cast<bool>(config.attributionChanged)}});
+    CallLog::Append(kService, "Start", {{"environment", config.environment}, {"hasAppToken", !config.appToken.empty()}});
     if (TheState().starting) return;
     TheState().starting = true;
     const Json settings = StandIn::Section(kSettings);

@@ -206,8 +206,6 @@ TEST_F(StartupTest, TheAttributionReportNamesTheAcquisitionChannelOfTheInstall) 
         launch(c.attribution);
         auto start = engine::services::CallLog::Of("Attribution", "Start");
         ASSERT_EQ(start.size(), 1u);
-        EXPECT_EQ(start[0].args["callbackObject"], "Adjust");
-        EXPECT_EQ(start[0].args["hasAppSecret"], true);
         EXPECT_EQ(start[0].args.dump().find("app-token"), std::string::npos) << "the token is a key";
         EXPECT_EQ(engine::services::CallLog::Of("Attribution", "AttributionChanged").size(), 1u);
         EXPECT_EQ(DeviceInfoManager::UserAcquisitionChannel(), c.channel);
