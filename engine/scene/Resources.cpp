@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -21,8 +22,30 @@ namespace {
 struct Entry {
     std::unique_ptr<Tracked> asset;  // data and text assets
     Ref<Object> root;                // templates (owned by the world's template scene)
+    // Templates: how many handles each object and component of the tree had once it was built,
+    // so the tree's own references are told apart from holders outside it.
+    std::map<int, long> baseline;
     Tracked* Get() const { return asset ? asset.get() : static_cast<Tracked*>(root.Get()); }
 };
+
+template <class F>
+void ForEachInTree(const Object& o, const F& f) {
+    f(static_cast<const Tracked&>(o));
+    for (const auto& c : o.components()) f(static_cast<const Tracked&>(*c));
+    for (const Transform* child : o.transform().children()) ForEachInTree(child->object(), f);
+}
+
+bool Held(const Entry& e) {
+    if (e.asset) return e.asset->Handle().use_count() > 1;
+    const Object* root = e.root.Get();
+    if (!root) return false;
+    bool held = false;
+    ForEachInTree(*root, [&](const Tracked& t) {
+        auto it = e.baseline.find(t.InstanceId());
+        if (t.Handle().use_count() > (it != e.baseline.end() ? it->second : 1)) held = true;
+    });
+    return held;
+}
 
 struct ResourcesState {
     std::string root;  // override; empty for <content>/resources
@@ -164,7 +187,10 @@ struct Resources::Loader {
             for (std::size_t i = 1; i < r.roots.size(); ++i) world->DestroyImmediate(*r.roots[i]);
         }
         Object* root = r.roots.front();
-        TheState().cache[key].root.Reset(root);
+        Entry& entry = TheState().cache[key];
+        entry.root.Reset(root);
+        entry.baseline.clear();
+        ForEachInTree(*root, [&](const Tracked& t) { entry.baseline[t.InstanceId()] = t.Handle().use_count(); });
         return Checked(root);
     }
 
@@ -247,6 +273,30 @@ void Resources::UnloadAll() {
     st.cache.clear();
     for (auto& [key, entry] : cache)
         if (Object* root = entry.root.Get()) root->world().DestroyImmediate(*root);
+}
+
+int Resources::UnloadUnusedAssets() {
+    ResourcesState& st = TheState();
+    int unloaded = 0;
+    for (;;) {
+        // Taken out of the cache before anything is freed: a destructor must not meet a cache
+        // that is being walked.
+        std::vector<Entry> unused;
+        for (auto it = st.cache.begin(); it != st.cache.end();) {
+            if (Held(it->second)) {
+                ++it;
+                continue;
+            }
+            if (it->second.Get()) unused.push_back(std::move(it->second));
+            it = st.cache.erase(it);
+        }
+        if (unused.empty()) return unloaded;
+        for (Entry& entry : unused) {
+            if (Object* root = entry.root.Get()) root->world().DestroyImmediate(*root);
+            entry.asset.reset();
+        }
+        unloaded += static_cast<int>(unused.size());
+    }
 }
 
 std::vector<std::string> Resources::AllPaths() {

@@ -35,6 +35,12 @@ public:
     static bool Exists(std::string_view path);
     static void Unload(std::string_view path);
     static void UnloadAll();
+    // Unloads every loaded asset and template that nothing holds a handle to (a Ref, such as a
+    // scene field or a cache that keeps its assets by Ref, or a Delegate), pass after pass until
+    // none goes, so what only an unloaded asset held goes too. A template counts as held when
+    // anything in its tree is held from outside it (its own references do not count). Whoever
+    // keeps an asset by raw pointer across this call must keep a Ref instead. Returns how many went.
+    static int UnloadUnusedAssets();
     // Every path under the root, without extension, sorted (for sweeps over all content).
     static std::vector<std::string> AllPaths();
 

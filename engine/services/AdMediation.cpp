@@ -17,6 +17,7 @@
 #include "engine/platform/Application.h"
 #include "engine/services/CallLog.h"
 #include "engine/services/StandIn.h"
+#include "engine/services/StandInAdView.h"
 #include "engine/services/StandInPanel.h"
 #include "engine/ui/Button.h"
 
@@ -29,6 +30,8 @@ using Key = std::pair<AdKind, std::string>;
 struct View {
     bool shown = false;
     AdPosition position = AdPosition::BottomCenter;
+    std::string background;
+    Ref<Object> placeholder;  // drawn while shown and filled
 };
 
 struct OpenAd {
@@ -113,6 +116,29 @@ void Notify(AdNotice notice, const AdEvent& e) {
     for (const auto& h : handlers) StandIn::Guard(AdMediation::kService, name, [&] { h(e); });
 }
 
+// A banner or medium rectangle is drawn while it is shown and has an ad.
+void Redraw(const Key& key) {
+    MediationState& s = TheState();
+    auto it = s.views.find(key);
+    if (it == s.views.end()) return;
+    View& v = it->second;
+    const bool drawn = v.shown && s.loaded.contains(key);
+    Object* placeholder = v.placeholder.Get();
+    if (drawn && !placeholder) v.placeholder = StandInAdView::Open(key.first, v.position, v.background);
+    else if (!drawn && placeholder) {
+        Destroy(*placeholder);
+        v.placeholder = {};
+    }
+}
+
+void DropView(const Key& key) {
+    MediationState& s = TheState();
+    auto it = s.views.find(key);
+    if (it == s.views.end()) return;
+    if (Object* placeholder = it->second.placeholder.Get()) Destroy(*placeholder);
+    s.views.erase(it);
+}
+
 // Loads fill in a fixed pattern: the n-th load fills when floor(n * rate) grew.
 bool Fills(AdKind kind) {
     const double rate = std::clamp(StandIn::Number(Script(), "fillRate", 1.0), 0.0, 1.0);
@@ -128,6 +154,7 @@ void FinishLoad(AdKind kind, const std::string& id) {
         Notify(AdNotice::LoadFailed, e);
     } else if (Fills(kind)) {
         s.loaded.insert({kind, id});
+        Redraw({kind, id});
         Notify(AdNotice::Loaded, e);
     } else {
         e.error = {AdMediation::kNoFill, "No Fill"};
@@ -271,30 +298,42 @@ bool AdMediation::CloseAd() {
 
 void AdMediation::Create(AdKind kind, std::string_view adUnitId, AdPosition position) {
     Record("Create", kind, adUnitId, {{"position", position == AdPosition::TopCenter ? "top" : "bottom"}});
-    TheState().views[{kind, std::string(adUnitId)}] = View{false, position};
+    const Key key{kind, std::string(adUnitId)};
+    DropView(key);
+    TheState().views[key] = View{false, position, {}, {}};
     StartLoad(kind, adUnitId);
 }
 
 void AdMediation::ShowView(AdKind kind, std::string_view adUnitId) {
     Record("ShowView", kind, adUnitId);
-    auto it = TheState().views.find({kind, std::string(adUnitId)});
-    if (it != TheState().views.end()) it->second.shown = true;
+    const Key key{kind, std::string(adUnitId)};
+    auto it = TheState().views.find(key);
+    if (it == TheState().views.end()) return;
+    it->second.shown = true;
+    Redraw(key);
 }
 
 void AdMediation::HideView(AdKind kind, std::string_view adUnitId) {
     Record("HideView", kind, adUnitId);
-    auto it = TheState().views.find({kind, std::string(adUnitId)});
-    if (it != TheState().views.end()) it->second.shown = false;
+    const Key key{kind, std::string(adUnitId)};
+    auto it = TheState().views.find(key);
+    if (it == TheState().views.end()) return;
+    it->second.shown = false;
+    Redraw(key);
 }
 
 void AdMediation::DestroyView(AdKind kind, std::string_view adUnitId) {
     Record("DestroyView", kind, adUnitId);
-    TheState().views.erase({kind, std::string(adUnitId)});
+    DropView({kind, std::string(adUnitId)});
     TheState().loaded.erase({kind, std::string(adUnitId)});
 }
 
 void AdMediation::SetBannerBackgroundColor(std::string_view adUnitId, std::string_view color) {
     Record("SetBannerBackgroundColor", AdKind::Banner, adUnitId, {{"color", std::string(color)}});
+    auto it = TheState().views.find({AdKind::Banner, std::string(adUnitId)});
+    if (it == TheState().views.end()) return;
+    it->second.background = std::string(color);
+    if (Object* placeholder = it->second.placeholder.Get()) StandInAdView::SetBackground(*placeholder, color);
 }
 
 bool AdMediation::IsViewShown(AdKind kind, std::string_view adUnitId) {

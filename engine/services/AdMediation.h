@@ -16,7 +16,8 @@
 //                  "skipAfter" seconds (default 1) without waiting for the end, "stay" leaves it to
 //                  a tap on "AdPlaceholder/Close"; default "stay" in the window, "watch" headless
 //   "displayFails" true: every show fails to display
-// A full-screen ad is a placeholder panel ("AdPlaceholder") over everything while it runs.
+// A full-screen ad is a placeholder panel ("AdPlaceholder") over everything while it runs; a
+// banner or medium rectangle that is shown and filled is drawn where it was created (StandInAdView).
 #include <functional>
 #include <string>
 #include <string_view>

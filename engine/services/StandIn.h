@@ -4,7 +4,7 @@
 // lets it unwind into itself).
 //
 // Settings: a stand-in's section is the member of its name in content/project.json's "standIns"
-// (which `--stand-ins FILE` replaces member by member). A test may replace a whole section
+// (`--stand-ins FILE` replaces whole sections by name). A test may replace a whole section
 // (Configure) or lay members over it (Override) until the next Statics reset. A missing section
 // reads as an empty object, a missing or wrong-kind value as the caller's fallback.
 //

@@ -3,6 +3,7 @@
 
 #include "SdkFixture.h"
 #include "engine/io/Prefs.h"
+#include "engine/scene/Resources.h"
 #include "engine/services/CallLog.h"
 #include "sdk/HalvernRegistration.h"
 #include "sdk/services/ads/AdsHelper.h"
@@ -58,6 +59,23 @@ TEST_F(AdsHelperTest, InterstitialCompletesAtOnceAndMarksTheFirstRequest) {
     AdsHelper::Interstitial::SetIsOnSkippedCheat(true);
     EXPECT_EQ(engine::Prefs::GetInt("ah_is_sk"), 1);
     EXPECT_FALSE(AdsHelper::Interstitial::IsOnSkippedCheat());
+}
+
+TEST_F(AdsHelperTest, AnInterstitialRequestFirstUnloadsTheAssetsNothingHolds) {
+    Write("text/held.txt", "held");
+    Write("text/loose.txt", "loose");
+    auto id = [](const char* path) { return engine::Resources::Load<engine::TextAsset>(path)->InstanceId(); };
+    const int held = id("text/held"), loose = id("text/loose");
+    engine::Ref<engine::TextAsset> keep(engine::Resources::Load<engine::TextAsset>("text/held"));
+
+    AdsHelper::Interstitial::SetHasNoAds(true);
+    AdsHelper::Interstitial::Show(EInterstitialPlacement::Room8, {});
+    EXPECT_EQ(id("text/loose"), loose) << "a request that is not made unloads nothing";
+
+    AdsHelper::Interstitial::SetHasNoAds(false);
+    AdsHelper::Interstitial::Show(EInterstitialPlacement::Room8, {});
+    EXPECT_EQ(id("text/held"), held);
+    EXPECT_NE(id("text/loose"), loose);
 }
 
 TEST_F(AdsHelperTest, RewardedVideoFailsAtOnceWithoutAnAdManager) {

@@ -4,13 +4,15 @@
 // (not templates or their components) are unloaded when removed or cleared. A failed load is not
 // kept, so the next Get tries again.
 //
-// Clear does not sweep "unused" assets: the engine keeps no use counts, so unloading anything the
-// cache does not hold could free what others still point at.
+// The cache holds its assets by handle, so the engine's unloading of unused assets leaves them be;
+// Clear asks for that unloading once the cache has let go. An entry whose asset was unloaded all
+// the same (Resources::Unload) is loaded again by the next Get.
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Resources.h"
 #include "sdk/foundation/loader/AssetLoad.h"
 
@@ -31,14 +33,14 @@ public:
             engine::Log::Error("Get : " + path + "가 Empty 입니다.");
             return nullptr;
         }
-        if (auto it = assets.find(path); it != assets.end()) return it->second;
+        if (auto it = assets.find(path); it != assets.end() && it->second) return it->second.Get();
         const std::string full = FullPath(path);
         T* asset = AssetLoad::Load<T>(full);
         if (!asset) {
             engine::Log::Error("Get : " + full + "는 존재하지 않는 Asset 입니다.");
             return nullptr;
         }
-        assets.emplace(path, asset);
+        assets.insert_or_assign(path, engine::Ref<T>(asset));
         return asset;
     }
 
@@ -68,6 +70,7 @@ public:
         if constexpr (isUnloadable)
             for (const auto& [path, asset] : assets) engine::Resources::Unload(FullPath(path));
         assets.clear();
+        engine::Resources::UnloadUnusedAssets();
     }
 
     static constexpr bool isUnloadable = AssetLoad::IsUnloadable<T>();
@@ -79,7 +82,7 @@ private:
         return PathBase + "/" + path;
     }
 
-    std::unordered_map<std::string, T*> assets;
+    std::unordered_map<std::string, engine::Ref<T>> assets;
 };
 
 }  // namespace Halvern

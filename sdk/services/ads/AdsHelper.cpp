@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Prefs.h"
+#include "engine/scene/Resources.h"
 #include "sdk/foundation/log/FuncLogPrinter.h"
 #include "sdk/foundation/log/LogClassPrinter.h"
 #include "sdk/foundation/settings/BuildSetting.h"
@@ -110,6 +111,7 @@ void RequestInterstitial(const std::string& placement, engine::Delegate<void()> 
         if (done) done();
         return;
     }
+    engine::Resources::UnloadUnusedAssets();
     AnalyticsSender::AdsInterstitialEvent().Prompt(placement);
     if (s.pending) {
         log.Stop("Busy: another request is pending. placement: " + placement);

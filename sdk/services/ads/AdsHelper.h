@@ -44,8 +44,9 @@ public:
         static constexpr float kTimeOutSeconds = 30.f;
 
         // The first call ever stores "ah_is_fw" and primes the interval rule. With no ads or the
-        // skip switch on, `done` runs at once without a request; otherwise `done` runs once when
-        // the request ends, is refused or times out.
+        // skip switch on, `done` runs at once without a request; otherwise the assets nothing
+        // holds are unloaded first (Resources::UnloadUnusedAssets) and `done` runs once when the
+        // request ends, is refused or times out.
         static void Show(EInterstitialPlacement placement, engine::Delegate<void()> done);
         // As Show when a roll of 1..99 does not exceed the percentage in the remote row `probKey`.
         static void ShowWithProb(EInterstitialPlacement placement, const std::string& probKey,

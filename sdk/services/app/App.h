@@ -33,6 +33,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/platform/Device.h"
+#include "engine/services/AttributionService.h"
 #include "sdk/services/records/LocalDateTime.h"
 
 namespace Halvern {
@@ -111,6 +112,9 @@ public:
 
     static void InitSessionManager();
     static void InitAdjust();
+    // The attribution SDK's notice: the acquisition channel is "<network> <campaign>", or "Unknown"
+    // without a record. What it throws is logged and thrown on to the SDK.
+    static void OnAdjustAttributionChanged(const engine::services::AttributionService::Attribution* attribution);
     static void InitFacebook();
     static engine::Routine Co_InitStatics();
     static void InitAudioManager();

@@ -1,4 +1,5 @@
 // The app object's bootstrap: wake step, start routine, log receiver, pause and quit notices.
+#include <array>
 #include <chrono>
 #include <sstream>
 
@@ -210,11 +211,32 @@ void App::InitAdjust() {
     if (token.empty()) return;
     engine::World& world = engine::World::Get();
     world.DontDestroyOnLoad(world.CreateObject("Adjust"));
+    const bool dev = BuildSetting::IS_DEV();
+    engine::services::AttributionService::Config config;
+    config.appToken = token;
+    config.environment = dev ? "sandbox" : "production";
+    config.logLevel = dev ? "info" : "error";
+    config.sendInBackground = true;
+    config.callbackObject = "Adjust";
+    config.attributionChanged = [](const engine::services::AttributionService::Attribution* attribution) {
+        OnAdjustAttributionChanged(attribution);
+    };
     std::int64_t secret[5]{};
-    if (!ParseAppSecret(BuildSetting::ADJUST_SECRET(), secret))
-        Info("[Halvern.App.Start] Proc ADJUST. No app secret: it is not five integers");
-    engine::services::AttributionService::Start(token, BuildSetting::IS_DEV() ? "sandbox" : "production");
+    if (ParseAppSecret(BuildSetting::ADJUST_SECRET(), secret))
+        config.appSecret = std::array<std::int64_t, 5>{secret[0], secret[1], secret[2], secret[3], secret[4]};
+    else Info("[Halvern.App.Start] Proc ADJUST. No app secret: it is not five integers");
+    engine::services::AttributionService::Start(config);
     Info("[Halvern.App.Start] Proc ADJUST. End");
+}
+
+void App::OnAdjustAttributionChanged(const engine::services::AttributionService::Attribution* attribution) {
+    try {
+        const std::string channel = attribution ? attribution->network + " " + attribution->campaign : "Unknown";
+        Core::AnalyticsV2::DeviceInfoManager::SetUserAcquisitionChannel(channel);
+    } catch (const std::exception& e) {
+        engine::Log::Exception(std::string("[Halvern.App.OnAdjustAttributionChanged] ") + e.what());
+        throw;
+    }
 }
 
 void App::InitFacebook() {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Statics.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Resources.h"
@@ -12,7 +13,8 @@ namespace Halvern::Ads {
 namespace {
 
 struct SettingState {
-    AmazonSetting* instance = nullptr;
+    // A handle, not a pointer: what is held this way survives the unloading of unused assets.
+    engine::Ref<AmazonSetting> instance;
     AmazonSetting empty;
 };
 engine::Static<SettingState> g_state;
@@ -34,21 +36,23 @@ void ApplyKeys(AmazonSetting::PlatformInfo& info, const AmazonSetting::PlatformI
 
 AmazonSetting& AmazonSetting::Instance() {
     SettingState& s = TheState();
-    if (s.instance) return *s.instance;
+    if (AmazonSetting* kept = s.instance.Get()) return *kept;
     engine::TypeRegistry::Register<AmazonSetting>();
-    if (engine::Resources::Exists(kResourcePath)) s.instance = engine::Resources::Load<AmazonSetting>(kResourcePath);
-    if (!s.instance) {
+    AmazonSetting* loaded =
+        engine::Resources::Exists(kResourcePath) ? engine::Resources::Load<AmazonSetting>(kResourcePath) : nullptr;
+    if (!loaded) {
         engine::Log::Error(std::string("[Halvern.Ads.AmazonSetting] the settings asset \"") + kResourcePath +
                            "\" is missing or unreadable; header bidding is off");
-        s.instance = &s.empty;
-        return *s.instance;
+        s.instance.Reset(&s.empty);
+        return s.empty;
     }
+    s.instance.Reset(loaded);
     AmazonSetting* local = engine::Resources::Exists(kLocalResourcePath)
                                ? engine::Resources::Load<AmazonSetting>(kLocalResourcePath)
                                : nullptr;
-    ApplyKeys(s.instance->_aosPlatformInfo, local ? &local->_aosPlatformInfo : nullptr, "HALVERN_AMAZON_AOS_");
-    ApplyKeys(s.instance->_iosPlatformInfo, local ? &local->_iosPlatformInfo : nullptr, "HALVERN_AMAZON_IOS_");
-    return *s.instance;
+    ApplyKeys(loaded->_aosPlatformInfo, local ? &local->_aosPlatformInfo : nullptr, "HALVERN_AMAZON_AOS_");
+    ApplyKeys(loaded->_iosPlatformInfo, local ? &local->_iosPlatformInfo : nullptr, "HALVERN_AMAZON_IOS_");
+    return *loaded;
 }
 
 const AmazonSetting::PlatformInfo& AmazonSetting::CurPlatform() const {

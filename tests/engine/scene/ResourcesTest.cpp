@@ -77,6 +77,50 @@ TEST_F(ResourcesTest, BadPathsAndFilesGiveNullAndOneLine) {
     EXPECT_EQ(log().Count(engine::LogType::Error, "holds tests.scene.TestConfig, not tests.scene.Target"), 1);
 }
 
+TEST_F(ResourcesTest, UnloadingUnusedAssetsKeepsWhatAHandleHoldsAndFreesTheRest) {
+    Write("resources/text/notes.txt", "notes");
+    Write("resources/text/menu.txt", "menu");
+    Write("resources/settings/Config.json", R"({"type": "tests.scene.TestConfig", "fields": {"notes": {"asset": "text/notes"}}})");
+    Write("resources/settings/Loose.json", R"({"type": "tests.scene.TestConfig", "fields": {"limit": 1}})");
+    // A tree that refers to itself, and a plain one.
+    Write("resources/templates/Bed.json", R"({"template": true, "objects": [
+      {"id": "bed", "name": "Bed", "components": [{"type": "Target", "fields": {"other": {"ref": "pillow"},
+        "peer": {"ref": "bed", "component": "Target"}}}]},
+      {"id": "pillow", "name": "Pillow", "parent": "bed", "components": [{"type": "Target"}]}]})");
+    Write("resources/templates/Chair.json", R"({"template": true, "objects": [{"id": "c", "name": "Chair", "components": []}]})");
+    // Ids are never reused: a new id after loading again means the asset had gone.
+    auto id = [](std::string_view path) { return engine::Resources::Load(path, nullptr)->InstanceId(); };
+    const int config = id("settings/Config"), notes = id("text/notes"), loose = id("settings/Loose"),
+              menu = id("text/menu"), bed = id("templates/Bed"), chair = id("templates/Chair");
+
+    engine::Ref<TestConfig> held(engine::Resources::Load<TestConfig>("settings/Config"));
+    Object& live = Make("Live");
+    auto& field = live.AddComponent<Target>();
+    field.text = engine::Resources::Load<engine::TextAsset>("text/menu");
+    field.templateObject = engine::Resources::LoadTemplate("templates/Chair");
+    Object& copy = world().Instantiate(*engine::Resources::LoadTemplate("templates/Bed"));
+
+    EXPECT_EQ(engine::Resources::UnloadUnusedAssets(), 2);
+    EXPECT_EQ(id("settings/Config"), config) << "held by a Ref";
+    EXPECT_EQ(id("text/notes"), notes) << "held by a held asset";
+    EXPECT_EQ(id("text/menu"), menu) << "held by a scene field";
+    EXPECT_EQ(id("templates/Chair"), chair) << "a template held by a scene field";
+    EXPECT_NE(id("settings/Loose"), loose);
+    EXPECT_NE(id("templates/Bed"), bed) << "its own references do not hold a template";
+    EXPECT_TRUE(copy.GetComponent<Target>()->other) << "copies outlive their template";
+
+    // Letting go: what only the freed asset held goes in the same call.
+    held.Reset();
+    field.text.Reset();
+    field.templateObject.Reset();
+    EXPECT_EQ(engine::Resources::UnloadUnusedAssets(), 6);
+    EXPECT_NE(id("settings/Config"), config);
+    EXPECT_NE(id("text/notes"), notes);
+    EXPECT_NE(id("text/menu"), menu);
+    EXPECT_NE(id("templates/Chair"), chair);
+    EXPECT_EQ(log().Count(engine::LogType::Error), 0);
+}
+
 TEST(ResourcesWithoutWorld, DataAndTextAssetsNeedNoWorld) {
     engine::Statics::ResetAll();
     RegisterTestTypes();

@@ -7,9 +7,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/services/CrashReporter.h"
 #include "engine/services/StandIn.h"
+#include "sdk/services/deviceinfo/DeviceInfoManager.h"
 #include "sdk/services/consent/UMPHelper.h"
 #include "sdk/services/session/SessionTimeTracker.h"
 #include "tests/sdk/boot/BootFixture.h"
@@ -176,6 +178,52 @@ TEST_F(StartupTest, AttributionSecretsAreFiveIntegers) {
     ASSERT_TRUE(App::ParseAppSecret("( 10,20 , 30,40,50 )", parts));
     EXPECT_EQ(parts[0], 10);
     EXPECT_EQ(parts[4], 50);
+}
+
+TEST_F(StartupTest, TheAttributionReportNamesTheAcquisitionChannelOfTheInstall) {
+    using Halvern::Core::AnalyticsV2::DeviceInfoManager;
+    struct Case {
+        const char* name;
+        engine::Json attribution;
+        const char* channel;
+    };
+    const Case cases[] = {
+        {"a record", {{"network", "Google Ads"}, {"campaign", "spring"}}, "Google Ads spring"},
+        {"no record", nullptr, "Unknown"},
+    };
+    auto launch = [this](const engine::Json& attribution) {
+        Write("Halvern/BuildSetting.json", R"j({"type": "Halvern.BuildSetting", "fields":
+            {"_isOnDebugLogAtReleaseMode": true, "_adjust": "app-token", "_adjust_secret": "(1, 2, 3, 4, 5)"}})j");
+        engine::services::StandIn::Override("attribution", {{"attribution", attribution}, {"attributionDelay", 0.5}});
+        MakeApp();
+        ASSERT_TRUE(Started());
+        Step(40);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        launch(c.attribution);
+        auto start = engine::services::CallLog::Of("Attribution", "Start");
+        ASSERT_EQ(start.size(), 1u);
+        EXPECT_EQ(start[0].args.dump().find("app-token"), std::string::npos) << "the token is a key";
+        EXPECT_EQ(engine::services::CallLog::Of("Attribution", "AttributionChanged").size(), 1u);
+        EXPECT_EQ(DeviceInfoManager::UserAcquisitionChannel(), c.channel);
+        EXPECT_NE(engine::Files::ReadAll(dataDir() + "/device_info.json").value_or("").find(c.channel), std::string::npos);
+    }
+
+    // The SDK reports again only what changed since it last told this device; the record keeps
+    // the first known channel.
+    TearDownWorldKeepingData();
+    launch(nullptr);
+    EXPECT_TRUE(engine::services::CallLog::Of("Attribution", "AttributionChanged").empty());
+    TearDownWorldKeepingData();
+    launch({{"network", "Organic"}, {"campaign", ""}});
+    EXPECT_EQ(engine::services::CallLog::Of("Attribution", "AttributionChanged").size(), 1u);
+    EXPECT_EQ(DeviceInfoManager::UserAcquisitionChannel(), "Organic ");
+    TearDownWorldKeepingData();
+    launch({{"network", "Other"}, {"campaign", "x"}});
+    EXPECT_EQ(DeviceInfoManager::UserAcquisitionChannel(), "Organic ");
 }
 
 TEST_F(StartupTest, AResumeAfterMoreThanFiveSecondsActivatesTheAppAgain) {

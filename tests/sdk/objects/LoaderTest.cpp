@@ -233,6 +233,28 @@ TEST_F(LoaderTest, CachedAssetKeepsAssetsUnderTheShortPathAndUnloadsOnRemove) {
     EXPECT_EQ(cache.Get("boom")->text(), "bang2");
 }
 
+TEST_F(LoaderTest, WhatACacheHoldsSurvivesTheUnloadingOfUnusedAssetsAndClearSweepsTheRest) {
+    Write("Sounds/click.txt", "one");
+    Write("other.txt", "other");
+    WriteTemplate("Views/Toast", "Toast", true, "kept");
+    auto other = [] { return engine::Resources::Load<engine::TextAsset>("other")->InstanceId(); };
+    Halvern::CachedAsset<engine::TextAsset> sounds("Sounds");
+    Halvern::CachedAsset<engine::Object> views;
+    const int click = sounds.Get("click")->InstanceId();
+    const int toast = views.Get("Views/Toast")->InstanceId();
+    const int first = other();
+
+    EXPECT_EQ(engine::Resources::UnloadUnusedAssets(), 1);
+    EXPECT_EQ(sounds.Get("click")->InstanceId(), click) << "held by the cache";
+    EXPECT_EQ(views.Get("Views/Toast")->InstanceId(), toast);
+    const int second = other();
+    EXPECT_NE(second, first);
+
+    sounds.Clear();
+    EXPECT_NE(other(), second) << "Clear sweeps what nothing holds";
+    EXPECT_EQ(views.Get("Views/Toast")->InstanceId(), toast);
+}
+
 TEST_F(LoaderTest, CachedTemplateComponentsSurviveClear) {
     WriteTemplate("Views/Toast", "Toast", true, "kept");
     Halvern::CachedAsset<LoaderProbe> cache;
