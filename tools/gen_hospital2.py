@@ -301,6 +301,27 @@ write_json("data/upgrades/StaffAmountTable", {"type": "hospital.ScriptableListIn
 
 # The operating room (whose beds also take the ambulance's patients), its emergency nurses at work
 # from the start and its assistants, the ambulance and the pharmacy.
-wing.build_wing(beds, "ORBed", nurses_active=True, opening=30.0, assistants=True)
+or_beds = wing.build_wing(beds, "ORBed", nurses_active=True, opening=30.0, assistants=True)
+
+# The assistants work along with each operating bed's treatment: a zone on the bed's own volume
+# starts them while a nurse stands at the bed or the doctor treats there. Their poses change at
+# the end of each loop.
+write_json("anim/SurgeryAssistant", {"type": "engine.AnimatorController", "fields": {
+    "parameters": [wing.param("treatmentAnim", "Float"), wing.param("idleAnim", "Float"),
+                   wing.param("treatmentFinished", "Trigger")],
+    "layers": [{"name": "Base", "defaultState": "Idle", "states": [
+        wing.state("Idle", 2.0, loop=True, events=[(2.0, "SwitchIdleAnimation")]),
+        wing.state("SurgeryTreatment", 1.2, loop=True, events=[(1.2, "SwitchTreatmentAnimation")])],
+        "anyStateTransitions": [wing.on("treatmentFinished", "Idle")]}]}})
+for bed in or_beds:
+    for o in objects:
+        if o["id"] == bed + "Assistant":
+            for c in o["components"]:
+                if c["type"] == "engine.Animator":
+                    c["fields"]["controller"] = asset("anim/SurgeryAssistant")
+    vol = bed + "ZoneVol"
+    obj(bed + "AssistantZone", "AssistantZone", parent=bed, components=[comp(
+        "hospital.ExtraNurseZone", _zoneObject=ref(vol), _zoneCollider=ref(vol, "hospital.ZoneCollider"),
+        _bed=ref(bed, "hospital.Bed"), _nurses=[ref(bed + "Assistant", "hospital.NurseExtraControl")])])
 
 save_scene("Hospital2")
