@@ -301,7 +301,7 @@ write_json("data/upgrades/StaffAmountTable", {"type": "hospital.ScriptableListIn
 
 # The operating room (whose beds also take the ambulance's patients), its emergency nurses at work
 # from the start and its assistants, the ambulance and the pharmacy.
-or_beds = wing.build_wing(beds, "ORBed", nurses_active=True, opening=30.0, assistants=True)
+or_beds = wing.build_wing(beds, "ORBed", nurses_active=True, opening=30.0, assistants=True, nurse_price=1800)
 
 # The assistants work along with each operating bed's treatment: a zone on the bed's own volume
 # starts them while a nurse stands at the bed or the doctor treats there. Their poses change at
