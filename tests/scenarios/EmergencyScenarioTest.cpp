@@ -20,10 +20,22 @@ protected:
         ASSERT_EQ(Wait(Spawn({"--scene", "Hospital1", "--data-dir", Path("data"), "--seed", "7", "--script", Path("bought.json")})), 0)
             << Stderr();
     }
+    // Hospital 2's ward bought the same way.
+    void BuyWard2() {
+        WriteFile("bought2.json", R"([{"set_prefs": {"2Progression": 0, "2PatientStarted": 1, "2ReceptionUnlock": 1,
+            "2Bed1Unlock": 1, "2ChairsUnlock": 1, "2Bed2Unlock": 1, "2Bed3Unlock": 1, "2OfficeUnlock": 1, "2Bed4Unlock": 1,
+            "2Bed5Unlock": 1, "2BedMultiple1Unlock": 1}}, {"quit": true}])");
+        ASSERT_EQ(Wait(Spawn({"--scene", "Hospital2", "--data-dir", Path("data"), "--seed", "7", "--script", Path("bought2.json")})), 0)
+            << Stderr();
+    }
     Json Run(const std::string& scene, const std::string& steps, const std::string& dump, const std::string& objects = "") {
         if (scene == "Hospital1" && !_bought) {
             _bought = true;
             BuyWard();
+        }
+        if (scene == "Hospital2" && !_bought2) {
+            _bought2 = true;
+            BuyWard2();
         }
         WriteFile("script.json", "[" + steps + R"(, {"quit": true}])");
         std::vector<std::string> args = {"--scene", scene, "--data-dir", Path("data"), "--seed", "7", "--script", Path("script.json"),
@@ -63,6 +75,7 @@ protected:
         return false;
     }
     bool _bought = false;
+    bool _bought2 = false;
     static void NoWarnings(const Json& dump) {
         // The ward's ad offers may warn that they wait for room; errors are what these rooms must not log.
         for (auto& line : dump["log"])
