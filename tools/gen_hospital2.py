@@ -3,7 +3,8 @@
 tools/hospital1_base.json set for hospital 2, its ward (reception, chairs, six ward beds, the
 multi-patient bed, nurses to hire, the doctor, the HUD), its operating room of emergency-room beds
 for the surgery patients that come through the reception, the emergency room with its ambulance,
-and the pharmacy. Its preference keys carry the prefix 2.
+and the pharmacy. The ward opens from an empty floor: its starting money, then unlock pads in
+buying order. Its preference keys carry the prefix 2.
 
 It shares the assets and templates of hospital 1 (gen_hospital1.py writes those of the ward; this
 script rewrites the emergency and pharmacy ones, which are the same).
@@ -15,6 +16,7 @@ import json
 import os
 
 import hospital1_wing as wing
+import unlock_pads
 from scenegen import ROOT, RES, objects, obj, comp, ref, asset, looks, write_json, save_scene
 
 # The ward patients of hospital 1's templates, and the jar patient of the plain template.
@@ -212,9 +214,10 @@ obj("doctorAttach", "AttachSlot", parent="doctor", pos=(0, 0, 1.2))
 
 write_json("anim/FloorOpening2", {"type": "engine.AnimatorController", "fields": {
     "parameters": [], "layers": [{"name": "Base", "defaultState": "Opening", "states": [
-        wing.state("Opening", 1.0, events=[(1.0, "StartSummoningPatient"), (1.0, "EnableSurgery")], to="Open"),
+        wing.state("Opening", 1.0, events=[(1.0, "EnableSurgery")], to="Open"),
         wing.state("Open", 1, loop=True)], "anyStateTransitions": []}]}})
-# The patient flow: the opening cue starts the patients a second after the hospital loads.
+# The patient flow: the reception's pad starts the patients; the opening cue lets surgery
+# patients come among them a second after the hospital loads.
 obj("patients", "PatientManager", components=[
     comp("engine.Animator", controller=asset("anim/FloorOpening2")),
     comp("hospital.PatientManager", _spawnPoints=[ref("spawn0", "engine.Transform"), ref("spawn1", "engine.Transform")],
@@ -301,6 +304,84 @@ write_json("data/upgrades/StaffAmountTable", {"type": "hospital.ScriptableListIn
 
 # The operating room (whose beds also take the ambulance's patients), its emergency nurses at work
 # from the start and its assistants, the ambulance and the pharmacy.
-wing.build_wing(beds, "ORBed", nurses_active=True, opening=30.0, assistants=True)
+or_beds = wing.build_wing(beds, "ORBed", nurses_active=True, opening=30.0, assistants=True, nurse_price=1800)
+
+# The assistants work along with each operating bed's treatment: a zone on the bed's own volume
+# starts them while a nurse stands at the bed or the doctor treats there. Their poses change at
+# the end of each loop.
+write_json("anim/SurgeryAssistant", {"type": "engine.AnimatorController", "fields": {
+    "parameters": [wing.param("treatmentAnim", "Float"), wing.param("idleAnim", "Float"),
+                   wing.param("treatmentFinished", "Trigger")],
+    "layers": [{"name": "Base", "defaultState": "Idle", "states": [
+        wing.state("Idle", 2.0, loop=True, events=[(2.0, "SwitchIdleAnimation")]),
+        wing.state("SurgeryTreatment", 1.2, loop=True, events=[(1.2, "SwitchTreatmentAnimation")])],
+        "anyStateTransitions": [wing.on("treatmentFinished", "Idle")]}]}})
+for bed in or_beds:
+    for o in objects:
+        if o["id"] == bed + "Assistant":
+            for c in o["components"]:
+                if c["type"] == "engine.Animator":
+                    c["fields"]["controller"] = asset("anim/SurgeryAssistant")
+    vol = bed + "ZoneVol"
+    obj(bed + "AssistantZone", "AssistantZone", parent=bed, components=[comp(
+        "hospital.ExtraNurseZone", _zoneObject=ref(vol), _zoneCollider=ref(vol, "hospital.ZoneCollider"),
+        _bed=ref(bed, "hospital.Bed"), _nurses=[ref(bed + "Assistant", "hospital.NurseExtraControl")])])
+
+# ---- The progression: the starting money, then the pads in buying order ------------------------
+# (unlock, what it shows, price, stars, drain seconds, rewarded placement, free, where the pad lies).
+# Hospital 2 pays about twice what hospital 1 does (its bills and its starting money), so its pads
+# ask about twice as much, and its fifth ward bed comes before the multi-patient bed.
+ORDER = [
+    ("ReceptionUnlock", ["reception"], 0, 1, 2.0, 0, True, (-7.6, 0, 2.0)),
+    ("Bed1Unlock", ["bed0"], 100, 2, 1.5, 21, False, (-9.1, 0, 6.6)),
+    ("ChairsUnlock", ["chair%d" % i for i in range(6)], 200, 1, 1.5, 18, False, (-7.6, 0, -2.0)),
+    ("Bed2Unlock", ["bed1"], 350, 2, 2.0, 23, False, (-5.9, 0, 6.6)),
+    ("Bed3Unlock", ["bed2"], 600, 2, 2.0, 25, False, (-2.7, 0, 6.6)),
+    ("OfficeUnlock", ["office"], 900, 3, 2.5, 40, False, (7.8, 0, 8.6)),
+    ("Bed4Unlock", ["bed3"], 1200, 2, 2.5, 27, False, (0.5, 0, 6.6)),
+    ("Bed5Unlock", ["bed4"], 1600, 2, 2.5, 29, False, (3.7, 0, 6.6)),
+    ("BedMultiple1Unlock", ["bedGroup"], 2400, 3, 3.0, 3, False, (4.6, 0, 3.0)),
+]
+sold = {x for u in ORDER for x in u[1]}
+for o in objects:
+    if o["id"] in sold:
+        o["active"] = False
+for i, (unlock, sells, price, stars, drain, placement, free, at) in enumerate(ORDER):
+    actions = []
+    if unlock == "ReceptionUnlock":
+        actions.append({"target": ref("patients", "hospital.PatientManager"), "method": "StartSummoningPatient"})
+    nexts = [ORDER[i + 1][0]] if i + 1 < len(ORDER) else []
+    unlock_pads.pad(unlock, unlock, at, price, stars, drain, placement, sells, actions=actions, next_unlocks=nexts, free=free,
+                    bed_sfx=unlock.startswith("Bed"))
+write_json("data/unlocks/Hospital2MainPrices", {"type": "hospital.ScriptableListInt",
+                                                "fields": {"value": {"list": [u[2] for u in ORDER]}}})
+for name in ("MainProgress", "SubProgress"):
+    write_json("data/unlocks/Hospital2" + name, {"type": "engine.data.IntVariable",
+                                                 "fields": {"guid": "2" + name, "saved": True, "value": 0}})
+
+# The starting money: collecting it starts the progression and shows the reception's pad.
+obj("startMoney", "StartMoney", pos=(-1.0, 0, 1.5))
+obj("startMoneyRoot", "StackRoot", parent="startMoney")
+slots = ["startMoneySlot%d" % i for i in range(4)]
+obj("startMoneyStack", "MoneyStack", parent="startMoneyRoot", components=[comp(
+    "hospital.MoneyStackBegin", _stackParent=ref("startMoneyStack", "engine.Transform"),
+    _stackSlots=[ref(x, "engine.Transform") for x in slots], _yOffset=0.13,
+    _firstUnlock=ref("ReceptionUnlock"), _firstObjectUnlockZone=ref("ReceptionUnlock", "engine.Transform"))])
+for i, x in enumerate(slots):
+    obj(x, "Slot%d" % i, parent="startMoneyStack", pos=(-0.25 + 0.5 * (i % 2), 0, -0.15 + 0.3 * (i // 2)))
+obj("startMoneyZone", "MoneyZone", parent="startMoney", pos=(0, 0, -0.9), components=[comp(
+    "hospital.MoneyZone", _zoneObject=ref("startMoneyZoneVol"), _zoneCollider=ref("startMoneyZoneVol", "hospital.ZoneCollider"),
+    _moneyStack=ref("startMoneyStack", "hospital.MoneyStack"))])
+zone_volume("startMoneyZoneVol", "startMoneyZone", 1.2, marker="MoneyMarker")
+
+unlocks = [u[0] for u in ORDER]
+obj("progression", "Progression", components=[
+    comp("hospital.ZoneManager"),
+    comp("hospital.UnlockManager", _mainUnlockData=asset("data/unlocks/Hospital2MainPrices"),
+         _mainUnlockZones=[ref(u + "Pad", "hospital.UnlockZone") for u in unlocks]),
+    comp("hospital.ProgressionManager", _beginMoneyStack=ref("startMoney"),
+         _unlockChecks=[ref(u, "hospital.UnlockCheck") for u in unlocks],
+         _mainProgress=asset("data/unlocks/Hospital2MainProgress"),
+         _subProgress=asset("data/unlocks/Hospital2SubProgress"))])
 
 save_scene("Hospital2")

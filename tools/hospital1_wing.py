@@ -7,6 +7,7 @@ Everything is appended to scenegen's object list.
 import json
 import os
 
+import unlock_pads
 from scenegen import RES, objects, obj, comp, ref, asset, looks, write_json
 
 T = "engine.Transform"
@@ -357,9 +358,10 @@ def er_nurses(group, posts, active):
         obj(nid + "Slot", "AttachSlot", parent=nid, pos=(0, 0, 1.2))
 
 
-def pharmacy(prefix, counter, queue, shelves, drug_zone, nurse_post, nurse_active=False, refills_to_unlock=9):
+def pharmacy(prefix, counter, queue, shelves, drug_zone, nurse_post, nurse_active=False, refills_to_unlock=9,
+             nurse_price=600, nurse_pad=(10.4, 0, 2.0)):
     """The counter with its queue, zone and money stack, the shelves with their items and restock
-    zones, the medicine pick-up zone and the medicine nurse (shown by her unlock)."""
+    zones, the medicine pick-up zone and the medicine nurse (sold by the pad her refills reveal)."""
     cx, cy, cz = counter
     obj(prefix + "Counter", "PharmacyCounter", pos=counter, components=looks("Box", (2.0, 1.0, 0.8), "Counter", offset=(0, 0.5, 0)))
     for i, p in enumerate(queue):
@@ -404,13 +406,14 @@ def pharmacy(prefix, counter, queue, shelves, drug_zone, nurse_post, nurse_activ
           {"_stackSlot": ref(nid + "Stack", T), "_stackSlotCursor": ref(nid + "Cursor", T)}, active=nurse_active)
     obj(nid + "Stack", "StackSlot", parent=nid, pos=(0, 1.0, 0.45))
     obj(nid + "Cursor", "Cursor", parent=nid + "Stack")
-    # Until unlock pads exist her unlock is shown by the refill count itself.
+    # Her pad: the refill count reveals it, the doctor buys her there.
+    unlock = unlock_pads.pad(nid + "Unlock", "MedicineNurseUnlock", nurse_pad, nurse_price, 2, 2.5, 0, [nid], requirement=1)
+    check = ref(unlock, "hospital.UnlockCheck")
     obj("pharmacyManager", "PharmacyManager", components=[comp("hospital.PharmacyManager",
         _unlockedPharmacy=True, _pharmacyMoneyStack=ref(prefix + "CounterStack", "hospital.MoneyStack"),
         _pharmacyQueueSlots=[ref(prefix + "Queue%d" % i, T) for i in range(len(queue))], _drugZone=ref(dz, T),
         _drugShelves=[ref(s, "hospital.DrugShelf") for s in shelf_ids], _refillToUnlockNurseTransfer=refills_to_unlock,
-        _medRefillNurse=ref(nid),
-        _medRefillNurseRequirement=[{"target": ref(nid), "method": "SetActive", "arg": True}])])
+        _medRefillNurse=check, _medRefillNurseRequirement=[{"target": check, "method": "RequirementCheck"}])])
 
 
 ILLNESSES = {
@@ -447,7 +450,8 @@ def add_pools():
 # ---- The east wing and the pharmacy, as both hospitals lay them out ----------------------------
 
 
-def build_wing(ward_beds, bed_name="ERBed", nurses_active=False, next_unlock=None, opening=90.0, assistants=False):
+def build_wing(ward_beds, bed_name="ERBed", nurses_active=False, next_unlock=None, opening=90.0, assistants=False,
+               nurse_price=600):
     """The emergency wing east of the ward (behind an opening in the east wall) and the pharmacy in
     the ward's south-east corner."""
     write_shared_assets()
@@ -486,7 +490,8 @@ def build_wing(ward_beds, bed_name="ERBed", nurses_active=False, next_unlock=Non
     er_manager(beds, paths, "ambulanceFirst", "cleanerSpawn", "cleanerEnd", ward_beds[0] + "Zone", next_unlock=next_unlock,
                opening=opening)
     pharmacy("pharmacy", counter=(7.0, 0, -3.2), queue=[(7.0, 0, -1.9), (4.3, 0, -1.9), (1.6, 0, -1.9)],
-             shelves=[(4.6, 0, -6.7), (6.6, 0, -6.7), (8.6, 0, -6.7)], drug_zone=(10.2, 0, -4.6), nurse_post=(10.0, 0, -2.8))
+             shelves=[(4.6, 0, -6.7), (6.6, 0, -6.7), (8.6, 0, -6.7)], drug_zone=(10.2, 0, -4.6), nurse_post=(10.0, 0, -2.8),
+             nurse_price=nurse_price)
     return beds
 
 

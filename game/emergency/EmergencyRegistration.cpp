@@ -31,6 +31,7 @@
 #include "game/pharmacy/DrugZone.h"
 #include "game/pharmacy/PharmacyManager.h"
 #include "game/pharmacy/PharmacyZone.h"
+#include "game/zones/ExtraNurseZone.h"
 
 namespace hospital {
 
@@ -60,6 +61,7 @@ void RegisterEmergencyTypes() {
     TypeRegistry::Register<NurseERControl>();
     TypeRegistry::Register<NurseTransferControl>();
     TypeRegistry::Register<NurseExtraControl>();
+    TypeRegistry::Register<ExtraNurseZone>();
     TypeRegistry::Register<NurseMedControl>();
     TypeRegistry::Register<PharmacyManager>();
     TypeRegistry::Register<DrugShelf>();

@@ -8,6 +8,7 @@
 #include "game/nurses/NurseMedControl.h"
 #include "game/patients/PatientControl.h"
 #include "game/pharmacy/DrugShelf.h"
+#include "game/unlock/UnlockCheck.h"
 #include "game/utilities/RefList.h"
 
 namespace hospital {
@@ -33,6 +34,11 @@ void PharmacyManager::Start() {
     _patientsInQueue.assign(_pharmacyQueueSlots.size(), engine::Ref<PatientControl>());
     RefillTimes = engine::Prefs::GetInt(Key("RefillTimes"), 0);
     // The unlock keeps its own count; loading the hospital adds no step to it.
+    auto* unlock = _medRefillNurse.Get();
+    if (!unlock) return;
+    unlock->ReqInit();
+    if (engine::Prefs::HasKey(unlock->Key())) unlock->object().SetActive(true);
+    else if (RefillTimes >= _refillToUnlockNurseTransfer) _medRefillNurseRequirement.Invoke();
 }
 
 void PharmacyManager::Update() {
@@ -126,7 +132,9 @@ void PharmacyManager::CountRefill() {
 }
 
 void PharmacyManager::UpdateMedRefillNurse() {
-    if (_medRefillNurse && _medRefillNurse->activeSelf()) return;
+    auto* unlock = _medRefillNurse.Get();
+    if (!unlock || unlock->object().activeSelf()) return;
+    unlock->RequirementUpdate();
     _medRefillNurseRequirement.Invoke();
 }
 

@@ -2,8 +2,10 @@
 // The pharmacy: the queue at its counter, its shelves, the sale and the dispatch of medicine
 // nurses to empty shelves (one a frame, first in first out). Refills are counted under the
 // hospital prefix + "RefillTimes"; from RefillToUnlockNurseTransfer on, each refill counts one
-// step toward the medicine nurse's unlock while she is still locked. Loading the hospital counts
-// none.
+// step toward the medicine nurse's unlock while it is still hidden, then runs the scene's check
+// that reveals it. Loading the hospital counts none: it shows the unlock again once revealed (on
+// sale, or bought with the nurse at work), and reveals it when the count was reached but the
+// reveal never ended.
 #include <vector>
 
 #include "engine/core/ActionList.h"
@@ -19,6 +21,7 @@ class DrugShelf;
 class MoneyStack;
 class NurseMedControl;
 class PatientControl;
+class UnlockCheck;
 
 class PharmacyManager : public Singleton<PharmacyManager> {
     ENGINE_TYPE(PharmacyManager, Singleton<PharmacyManager>, "hospital.PharmacyManager")
@@ -48,6 +51,7 @@ public:
     const std::vector<engine::Ref<DrugShelf>>& Shelves() const { return _drugShelves; }
 
     void UpdateMedRefillNurse();
+    UnlockCheck* MedRefillNurseUnlock() const { return _medRefillNurse.Get(); }
     void CountRefill();
     int RefillToUnlockNurseTransfer() const { return _refillToUnlockNurseTransfer; }
     int DrugUpgrade() const;
@@ -78,8 +82,8 @@ private:
     std::vector<engine::Ref<NurseMedControl>> _freeMedRefillNurses;
     engine::Ref<DrugShelf> _shelfNeedRefill;
     int _refillToUnlockNurseTransfer = 9;
-    // The medicine nurse's unlock: its object, and the step its requirement counts.
-    engine::Ref<engine::Object> _medRefillNurse;
+    engine::Ref<UnlockCheck> _medRefillNurse;
+    // Run after each counted step (the scene binds the unlock's requirement check).
     engine::ActionList _medRefillNurseRequirement;
     engine::Ref<engine::Object> _onboardingArrow;
 };

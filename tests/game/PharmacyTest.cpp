@@ -9,6 +9,8 @@
 #include "game/pharmacy/DrugDeliverZone.h"
 #include "game/pharmacy/DrugShelf.h"
 #include "game/pharmacy/PharmacyManager.h"
+#include "game/unlock/UnlockCheck.h"
+#include "engine/scene/Resources.h"
 
 namespace hospital::testing {
 namespace {
@@ -55,10 +57,16 @@ protected:
         BuildFloor(Node("ph", "PharmacyManager", "", "[0, 0, 0]",
                         R"({"type": "hospital.PharmacyManager", "fields": {"_unlockedPharmacy": true, "_drugShelves": [)" +
                             R("s0", "hospital.DrugShelf") + "," + R("s1", "hospital.DrugShelf") +
-                            R"(], "_pharmacyQueueSlots": [)" + R("q0", "engine.Transform") + R"(], "_medRefillNurse": )" + R("flag") +
-                            R"(, "_medRefillNurseRequirement": [{"target": {"ref": "flag"}, "method": "SetActive", "arg": true}]}})") +
+                            R"(], "_pharmacyQueueSlots": [)" + R("q0", "engine.Transform") + R"(], "_medRefillNurse": )" + R("flag", "hospital.UnlockCheck") +
+                            R"(, "_medRefillNurseRequirement": [{"target": )" + R("flag", "hospital.UnlockCheck") +
+                            R"(, "method": "RequirementCheck"}]}})") +
                    "," + Node("q0", "Queue0", "", "[0, 0, -5]", "") + "," + Node("flags", "Flags", "", "[0, 0, 0]", "") + "," +
-                   Node("flag", "MedNurseUnlock", "flags", "[0, 0, 0]", "", false) +
+                   Node("flag", "MedNurseUnlock", "flags", "[0, 0, 0]",
+                        R"({"type": "hospital.UnlockCheck", "fields": {"_requirement": 1, "_fullEnabled": [)" + R("hired") +
+                            R"(], "_unlockCameraDirect": )" + R("flag", "hospital.UnlockCameraDirect") +
+                            R"(}}, {"type": "hospital.UnlockCameraDirect", "fields": {"_follow": )" + R("flag", "engine.Transform") + "}}",
+                        false) +
+                   "," + Node("hired", "NurseAtWork", "", "[0, 0, 0]", "", false) +
                    "," + Shelf(0) + "," + Shelf(1) + "," +
                    Node("nurse", "MedNurse", "", "[2, 0, 0]",
                         R"({"type": "engine.NavMeshAgent", "fields": {}}, {"type": "hospital.NurseMedControl", "fields": {"_agent": {"ref": "nurse", "component": "engine.NavMeshAgent"}, "_stackSlot": {"ref": "nurseSlot", "component": "engine.Transform"}, "_stackSlotCursor": {"ref": "nurseSlot", "component": "engine.Transform"}}})") +
@@ -67,6 +75,19 @@ protected:
         Step();
     }
     PharmacyManager& ph() { return *PharmacyManager::Instance(); }
+    // The app closed and opened again on the same preferences.
+    void Restart() {
+        for (engine::Object* o : world().ActiveScene()->GetRootObjects()) world().Destroy(*o);
+        Step();
+        engine::Resources::UnloadAll();
+        BuildPharmacy();
+    }
+    engine::Object& Any(const std::string& name) {
+        for (engine::Object* o : world().AllObjects())
+            if (o->name() == name) return *o;
+        ADD_FAILURE() << name;
+        return *world().Find("/Doctor");
+    }
     bool NurseUnlocked() { return world().Find("/Flags")->transform().GetChild(0)->object().activeSelf(); }
 };
 
@@ -122,6 +143,46 @@ TEST_F(PharmacyTest, ReloadingDoesNotAdvanceTheMedicineNursesUnlockButTheNextRef
     shelf.FillShelf(false);
     EXPECT_EQ(ph().RefillTimes, 10);
     EXPECT_TRUE(NurseUnlocked());
+}
+
+// The ninth refill reveals the nurse's unlock; a restart shows it again, still unbought, without a
+// step counted; once bought, every later start has the nurse at work.
+TEST_F(PharmacyTest, TheMedicineNursesUnlockIsKeptThroughRestartsOnSaleAndOnceBought) {
+    engine::Prefs::SetInt("1RefillTimes", 8);
+    BuildPharmacy();
+    auto fill = [&] {
+        auto& shelf = Get<DrugShelf>("/Shelf1");
+        shelf.AddDrug();
+        shelf.FillShelf(false);
+    };
+    fill();
+    EXPECT_TRUE(NurseUnlocked());
+    EXPECT_EQ(engine::Prefs::GetInt("1MedNurseUnlock", -1), 0) << "revealed, not bought";
+    EXPECT_EQ(engine::Prefs::GetInt("1MedNurseUnlockReq"), 1);
+
+    Restart();
+    EXPECT_TRUE(NurseUnlocked());
+    EXPECT_FALSE(Any("NurseAtWork").activeSelf());
+    EXPECT_EQ(engine::Prefs::GetInt("1MedNurseUnlockReq"), 1) << "a start counts no step";
+    fill();
+    EXPECT_EQ(engine::Prefs::GetInt("1MedNurseUnlockReq"), 1) << "a revealed unlock counts no more";
+
+    Any("MedNurseUnlock").GetComponent<UnlockCheck>()->FullUnlock();
+    Restart();
+    EXPECT_TRUE(NurseUnlocked());
+    EXPECT_TRUE(Any("NurseAtWork").activeSelf());
+    EXPECT_EQ(ph().RefillTimes, 10);
+}
+
+// Closed after the ninth refill was counted but before the reveal shot showed the unlock: the
+// next start reveals it without counting again.
+TEST_F(PharmacyTest, AStartAfterTheCountWasReachedRevealsTheUnlockTheShotNeverShowed) {
+    engine::Prefs::SetInt("1RefillTimes", 9);
+    engine::Prefs::SetInt("1MedNurseUnlockReq", 1);
+    BuildPharmacy();
+    EXPECT_TRUE(NurseUnlocked());
+    EXPECT_EQ(engine::Prefs::GetInt("1MedNurseUnlockReq"), 1);
+    EXPECT_EQ(engine::Prefs::GetInt("1MedNurseUnlock", -1), 0);
 }
 
 TEST_F(PharmacyTest, ASaleTakesFromAStockedShelfAndTheLastItemStaysUntilTheShelfIsEmpty) {

@@ -20,10 +20,22 @@ protected:
         ASSERT_EQ(Wait(Spawn({"--scene", "Hospital1", "--data-dir", Path("data"), "--seed", "7", "--script", Path("bought.json")})), 0)
             << Stderr();
     }
+    // Hospital 2's ward bought the same way.
+    void BuyWard2() {
+        WriteFile("bought2.json", R"([{"set_prefs": {"2Progression": 0, "2PatientStarted": 1, "2ReceptionUnlock": 1,
+            "2Bed1Unlock": 1, "2ChairsUnlock": 1, "2Bed2Unlock": 1, "2Bed3Unlock": 1, "2OfficeUnlock": 1, "2Bed4Unlock": 1,
+            "2Bed5Unlock": 1, "2BedMultiple1Unlock": 1}}, {"quit": true}])");
+        ASSERT_EQ(Wait(Spawn({"--scene", "Hospital2", "--data-dir", Path("data"), "--seed", "7", "--script", Path("bought2.json")})), 0)
+            << Stderr();
+    }
     Json Run(const std::string& scene, const std::string& steps, const std::string& dump, const std::string& objects = "") {
         if (scene == "Hospital1" && !_bought) {
             _bought = true;
             BuyWard();
+        }
+        if (scene == "Hospital2" && !_bought2) {
+            _bought2 = true;
+            BuyWard2();
         }
         WriteFile("script.json", "[" + steps + R"(, {"quit": true}])");
         std::vector<std::string> args = {"--scene", scene, "--data-dir", Path("data"), "--seed", "7", "--script", Path("script.json"),
@@ -63,6 +75,7 @@ protected:
         return false;
     }
     bool _bought = false;
+    bool _bought2 = false;
     static void NoWarnings(const Json& dump) {
         // The ward's ad offers may warn that they wait for room; errors are what these rooms must not log.
         for (auto& line : dump["log"])
@@ -146,23 +159,37 @@ TEST_F(EmergencyScenarioTest, Hospital2sNursesTreatAndDeliverWithoutTheDoctorAnd
         EXPECT_NE(key.front(), '1') << key << " is a hospital 1 key written by hospital 2";
 }
 
-// Shelves start empty; the doctor restocks one (the ninth refill) and the medicine nurse it unlocks
-// restocks the others by herself; a patient buys at the counter.
+// Shelves start empty; the doctor restocks one (the ninth refill), which reveals the medicine
+// nurse's pad; he buys her there and she restocks the others by herself. Started again, the
+// hospital has her at work at once.
 TEST_F(EmergencyScenarioTest, ShelvesAreRestockedByTheDoctorAndByTheNurseTheRefillsUnlock) {
-    const std::string steps = R"({"set_prefs": {"1RefillTimes": 8}}, {"run": 2}, )" + Step("DrugZone", 1.5) + "," +
-                              Step("DrugShelf1/RestockZone", 1) + "," + DumpTo("doctor.json") + R"(, {"run": 40})";
-    const Json done = Run("Hospital1", steps, "done.json", "MedicineNurse");
+    // The money is read when the hospital loads: it is given in a run of its own.
+    Run("Hospital1", R"({"set_prefs": {"1RefillTimes": 8, "Money": 1000.5}})", "given.json");
+    const std::string steps = R"({"run": 2}, )" + Step("DrugZone", 1.5) + "," +
+                              Step("DrugShelf1/RestockZone", 1) + R"(, {"run": 2.5}, )" + DumpTo("doctor.json") + "," +
+                              Step("MedicineNurseUnlock/Pad", 3.5) + "," + DumpTo("bought.json") + R"(, {"run": 40})";
+    const Json done = Run("Hospital1", steps, "done.json", "MedicineNurse*");
     NoWarnings(done);
     const Json doctor = ReadJson("doctor.json");
     EXPECT_EQ(Pref(doctor, "1RefillTimes"), 9);
     EXPECT_GE(Pref(doctor, "1DrugShelf1"), 4);
     EXPECT_LE(Pref(doctor, "1DrugShelf1"), 6);
+    EXPECT_EQ(Pref(doctor, "1MedicineNurseUnlock"), 0) << "revealed, not bought";
+    const Json bought = ReadJson("bought.json");
+    EXPECT_EQ(Pref(bought, "1MedicineNurseUnlock"), 1);
+    EXPECT_EQ(Pref(bought, "1MedicineNurseUnlockPadneededLeft"), 0);
+    EXPECT_EQ(bought["prefs"]["Money"].get<double>(), 400.5);
     EXPECT_TRUE(Active(done, "MedicineNurse"));
     EXPECT_EQ(Pref(done, "1RefillTimes"), 11);
     for (const char* shelf : {"1DrugShelf2", "1DrugShelf3"}) {
         EXPECT_GE(Pref(done, shelf), 4) << shelf;
         EXPECT_LE(Pref(done, shelf), 6) << shelf;
     }
+
+    const Json again = Run("Hospital1", R"({"run": 1})", "again.json", "MedicineNurse*");
+    EXPECT_TRUE(Active(again, "MedicineNurse"));
+    EXPECT_FALSE(Active(again, "MedicineNurseUnlock/Pad"));
+    EXPECT_EQ(Pref(again, "1MedicineNurseUnlockReq"), 1) << "a start counts no step";
 }
 
 TEST_F(EmergencyScenarioTest, APatientBuysAtTheCounterAndPays) {

@@ -1,0 +1,49 @@
+"""Unlock pads as both hospitals' generators lay them out: the unlockable object that a reveal
+shot shows (its unlock record, its shot, its appearing pad) and the pad the doctor pays into.
+
+pad() appends to scenegen's object list; the pad's keys are the hospital prefix + the unlockable's
+name + "Pad".
+"""
+from scenegen import obj, comp, ref, looks
+
+
+def _filled():
+    """A fill image (its "type" field cannot be a keyword of comp)."""
+    return {"type": "engine.ui.Image", "enabled": True, "fields": {"type": "Filled", "fillAmount": 0}}
+
+
+def pad(unlock, name, at, price, stars, drain, placement, sells, actions=(), next_unlocks=(), free=False, bed_sfx=False,
+        requirement=0, full_disabled=(), size=9.0, first_money=()):
+    """The unlockable `unlock` (object name `name`, hidden until its shot) and its pad. Buying the
+    pad shows `sells`, records the purchase, runs `actions` and queues the shots of
+    `next_unlocks`."""
+    p = unlock + "Pad"
+    vol = p + "Vol"
+    calls = [{"target": ref(unlock, "hospital.UnlockCheck"), "method": "FullUnlock"}] + list(actions)
+    obj(unlock, name, pos=at, active=False, components=[
+        comp("hospital.UnlockCheck", _fullEnabled=[ref(s) for s in sells], _fullDisabled=[ref(s) for s in full_disabled],
+             _unlockZone=ref(p, "hospital.UnlockZone"), _unlockCameraDirect=ref(unlock, "hospital.UnlockCameraDirect"),
+             _requirement=requirement),
+        comp("hospital.UnlockCameraDirect", _follow=ref(unlock, "engine.Transform"), _orthoSizeOverride=size, _delay=0.6,
+             _duration=1.2),
+        comp("hospital.UnlockZoneAnimControl", _unlockZone=ref(p), _delay=0.25)])
+    obj(p, "Pad", parent=unlock, active=False, components=[comp(
+        "hospital.UnlockZone", _zoneObject=ref(vol), _zoneCollider=ref(vol, "hospital.ZoneCollider"),
+        _canvas=ref(p + "Label", "engine.ui.Canvas"), _moneyText=ref(p + "Price", "engine.ui.Text"),
+        _fill=ref(p + "Fill", "engine.ui.Image"), _starReward=stars, _firstMoneyActions=list(first_money),
+        _toBeUnlocked=[ref(s) for s in sells], _toBeDisabled=[ref(s) for s in full_disabled], _unlockActions=calls,
+        _timeNeeded=drain, _cost=price, _isBedSFX=bed_sfx, _normal=ref(p + "Normal"), _adReward=ref(p + "Ad"),
+        _fillAd=ref(p + "AdFill", "engine.ui.Image"), _transactionType=name[:-len("Unlock")] if name.endswith("Unlock") else name,
+        _adPlacement=placement, _isFree=free, _nextUnlocks=[ref(n, "hospital.UnlockCameraDirect") for n in next_unlocks])])
+    obj(vol, "Volume", parent=p, layer="Zone", tag="UnlockZone", components=[
+        comp("engine.BoxCollider", isTrigger=True, size=[1.6, 2, 1.6], center=[0, 1, 0]),
+        comp("hospital.ZoneCollider")] + looks("Plane", (1.6, 1, 1.6), "UnlockPad", offset=(0, 0.03, 0), shadow=False))
+    obj(p + "Normal", "Normal", parent=p, components=looks("Box", (1.2, 0.05, 1.2), "UnlockPad", shadow=False))
+    obj(p + "Ad", "AdReward", parent=p, active=False, components=looks("Box", (1.2, 0.05, 1.2), "UnlockAd", shadow=False))
+    obj(p + "Label", "Label", parent=p, pos=(0, 1.6, 0), components=[
+        comp("engine.ui.RectTransform", sizeDelta=[2, 1]), comp("engine.ui.Canvas", renderMode="WorldSpace", sortingOrder=2)])
+    obj(p + "Price", "Price", parent=p + "Label", components=[
+        comp("engine.ui.RectTransform", sizeDelta=[2, 0.6]), comp("engine.ui.Text", text=str(price), fontSize=40)])
+    obj(p + "Fill", "Fill", parent=p + "Label", components=[comp("engine.ui.RectTransform", sizeDelta=[2, 0.2]), _filled()])
+    obj(p + "AdFill", "AdFill", parent=p + "Ad", components=[comp("engine.ui.RectTransform", sizeDelta=[2, 0.2]), _filled()])
+    return unlock
