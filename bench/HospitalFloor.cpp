@@ -30,8 +30,9 @@ constexpr double kFrame = 1.0 / 60.0;
 const std::initializer_list<const char*> HospitalFloor::kWard = {
     "ReceptionUnlock", "Bed1Unlock", "ChairsUnlock", "Bed2Unlock", "Bed3Unlock", "OfficeUnlock", "Bed4Unlock", "BedMultiple1Unlock"};
 const std::initializer_list<const char*> HospitalFloor::kAll = {
-    "ReceptionUnlock", "Bed1Unlock", "ChairsUnlock", "Bed2Unlock",         "Bed3Unlock",
-    "OfficeUnlock",    "Bed4Unlock", "BedMultiple1Unlock", "MapUnlock", "Hospital2Unlock"};
+    "ReceptionUnlock", "Bed1Unlock",       "ChairsUnlock", "Bed2Unlock",   "Bed3Unlock",   "OfficeUnlock",
+    "Bed4Unlock",      "PharmacyUnlock",   "BedMultiple1Unlock",           "PharmacyAIUnlock",
+    "ERUnlock",        "ERBed2Unlock",     "ERBed3Unlock", "MapUnlock",    "Hospital2Unlock"};
 
 HospitalFloor::HospitalFloor(const char* what) {
     engine::Statics::ResetAll();

@@ -28,7 +28,8 @@ class HospitalFloor {
 public:
     // Hospital 1's road up to the multi-patient bed, as the scripted runs buy it.
     static const std::initializer_list<const char*> kWard;
-    // All of hospital 1's road: the ward, the map zone and the road to hospital 2.
+    // All of hospital 1's road: the ward, the pharmacy, the emergency room, the map zone and the
+    // road to hospital 2.
     static const std::initializer_list<const char*> kAll;
 
     explicit HospitalFloor(const char* what);

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -62,13 +63,15 @@ BENCHMARK(BM_Hospital1UnlockedFrame)->Unit(benchmark::kMicrosecond);
 // The scripted play of the scenario tests: the starting money, every pad in order (the money to
 // pay them given by a first run), the map zone, hospital 2's button and its go button.
 void BM_ScriptedPlayToHospital2(benchmark::State& state) {
-    const double drains[] = {2.0, 1.5, 1.5, 2.0, 2.0, 2.5, 2.5, 3.0, 3.0, 3.5};
+    const double drains[] = {2.0, 1.5, 1.5, 2.0, 2.0, 2.5, 2.5, 2.5, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.5};
     // The loading scene's start-up comes first, as in the scenario tests.
     std::string steps = R"([{"run": 6}, {"run": 1}, {"walk_to": "StartMoney/MoneyZone", "timeout": 15}, {"run": 3})";
-    // Star levels are reached after the 2nd, 5th, 8th and 10th pad; their panels are claimed.
-    const bool claim[] = {false, true, false, false, true, false, false, true, false, true};
-    for (int i = 0; i < 10; ++i) {
-        steps += std::string(R"(, {"walk_to": ")") + bench::HospitalFloor::kAll.begin()[i] + R"(/Pad", "timeout": 20}, {"run": )" + std::to_string(drains[i] + 1.0) +
+    // Star levels are reached after the 2nd, 5th, 8th, 11th and 15th pad; their panels are claimed.
+    const bool claim[] = {false, true, false, false, true, false, false, true, false, false, true, false, false, false, true};
+    const auto& road = bench::HospitalFloor::kAll;
+    static_assert(std::size(drains) == std::size(claim));
+    for (std::size_t i = 0; i < road.size() && i < std::size(drains); ++i) {
+        steps += std::string(R"(, {"walk_to": ")") + road.begin()[i] + R"(/Pad", "timeout": 20}, {"run": )" + std::to_string(drains[i] + 1.0) +
                  R"(}, {"run": 2.5})";
         if (claim[i]) steps += R"(, {"run": 2}, {"tap": "MainCanvas/StarReward/Claim"}, {"run": 0.5})";
     }

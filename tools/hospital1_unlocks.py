@@ -5,10 +5,13 @@ build(objects) runs after the floor is built: it hides what the pads sell and ad
 """
 import os
 
-from scenegen import RES, obj, comp, ref, asset, looks, write_json
+from scenegen import RES, objects, obj, comp, ref, asset, looks, write_json
 
 # Buying order: (unlock name, what it shows, price, stars, drain seconds, rewarded placement, free).
-# Prices follow hospital 1's income: a bed pays 20 to 40 and the desk 10 per patient.
+# Prices follow hospital 1's income: a ward bed pays 20 to 40 a patient, an emergency bed 60 to
+# 100 and the desk 10.
+PHARMACY = ["pharmacyCounter", "pharmacyZone", "pharmacyDrugZone"] + ["pharmacyQueue%d" % i for i in range(3)] + \
+    ["pharmacyShelf%d" % i for i in range(3)] + ["pharmacyOpener"]
 ORDER = [
     ("ReceptionUnlock", ["reception"], 0, 1, 2.0, 0, True),
     ("Bed1Unlock", ["bed0"], 50, 2, 1.5, 21, False),
@@ -17,17 +20,37 @@ ORDER = [
     ("Bed3Unlock", ["bed2"], 250, 2, 2.0, 25, False),
     ("OfficeUnlock", ["office", "treeButton"], 400, 3, 2.5, 40, False),
     ("Bed4Unlock", ["bed3"], 500, 2, 2.5, 27, False),
+    ("PharmacyUnlock", PHARMACY, 600, 3, 2.5, 38, False),
     ("BedMultiple1Unlock", ["bedGroup"], 800, 3, 3.0, 3, False),
-    ("MapUnlock", ["mapZone"], 1000, 3, 3.0, 15, False),
-    ("Hospital2Unlock", ["hospital2Sign"], 2000, 5, 3.5, 42, False),
+    ("PharmacyAIUnlock", ["pharmacyAttendant"], 1000, 2, 3.0, 16, False),
+    ("ERUnlock", ["erBed0", "ambulanceNurse"], 1200, 3, 3.0, 2, False),
+    ("ERBed2Unlock", ["erBed1"], 1400, 2, 3.0, 2, False),
+    ("ERBed3Unlock", ["erBed2"], 1600, 2, 3.0, 2, False),
+    ("MapUnlock", ["mapZone"], 2000, 3, 3.0, 15, False),
+    ("Hospital2Unlock", ["hospital2Sign"], 3000, 5, 3.5, 42, False),
 ]
+# What a pad hides again when it is bought (the gate that closes the emergency wing).
+DISABLES = {"ERUnlock": ["erGate"]}
+# Side pads, off the buying order: the emergency nurses' pad shows after the first emergency
+# delivery (the emergency manager reveals it).
+SIDE = [("ERNursesUnlock", ["erNurses"], 1500, 3, 3.0, 40, False)]
+# The pharmacy's upgrades: +1 medicine a restock and a 25 % faster counter each.
+PHARMACY_UPGRADES = [900, 1800]
+# Hospital 1's ward as one room: level 1 and 2 pay more per bed; each level offers a plain look
+# and a premium one that needs a rewarded video.
+WARD_LEVELS = [{"price": 0, "listOptions": [{"income": 1.0}]},
+               {"price": 1200, "listOptions": [{"income": 1.25}, {"income": 1.5}]},
+               {"price": 2500, "listOptions": [{"income": 1.5}, {"income": 2.0}]}]
 # Where each pad lies: in front of what it sells, clear of its bed and money zones.
 PAD_AT = {
     "ReceptionUnlock": (-3, 0, 2.6), "Bed1Unlock": (-4.3, 0, 8.5), "ChairsUnlock": (-8.2, 0, -1.2),
     "Bed2Unlock": (-1.1, 0, 8.5), "Bed3Unlock": (2.1, 0, 8.5), "OfficeUnlock": (8.5, 0, 9.0),
-    "Bed4Unlock": (5.3, 0, 8.5), "BedMultiple1Unlock": (6.3, 0, 3), "MapUnlock": (3, 0, -3.5),
-    "Hospital2Unlock": (6, 0, -3.5),
+    "Bed4Unlock": (5.3, 0, 8.5), "PharmacyUnlock": (7.0, 0, -4.3), "BedMultiple1Unlock": (6.3, 0, 3),
+    "ERUnlock": (10.2, 0, 5.2), "ERBed2Unlock": (18.1, 0, 5.0), "PharmacyAIUnlock": (8.9, 0, -3.9),
+    "ERBed3Unlock": (21.7, 0, 5.0), "MapUnlock": (3, 0, -3.5), "Hospital2Unlock": (3, 0, -0.8),
+    "ERNursesUnlock": (15.0, 0, 1.5), "WardUpgrade1Unlock": (-7.2, 0, 8.5), "WardUpgrade2Unlock": (-7.2, 0, 8.5),
 }
+PHARMACY_UPGRADE_AT = (5.2, 0, -4.3)
 
 
 def _filled():
@@ -41,34 +64,19 @@ def _hide(objects, ids):
             o["active"] = False
 
 
-def _pad(unlock, index, price, stars, drain, placement, free, sells, next_unlock):
-    """The unlockable `unlock` (revealed by its shot) with its pad child."""
-    pad = unlock + "Pad"
+def _pad_zone(pad, parent, price, stars, drain, placement, free=False, sells=(), disables=(), actions=(), nexts=(),
+              bed_sfx=False, upgrade=False, external=(), late=(), kind=None, pos=(0, 0, 0), active=False):
+    """The pad the doctor pays into: its volume, its two looks and its price label."""
     vol = pad + "Vol"
-    actions = [{"target": ref(unlock, "hospital.UnlockCheck"), "method": "FullUnlock"}]
-    if unlock == "ReceptionUnlock":
-        # The floor opens with the desk: the first patient comes once it is bought.
-        actions.append({"target": ref("patients", "hospital.PatientManager"), "method": "StartSummoningPatient"})
-    if unlock == "OfficeUnlock":
-        actions.append({"target": ref("tree", "hospital.UpgradeTreeManager"), "method": "EnableUpgradeTreeFeature"})
-    if unlock == "MapUnlock":
-        actions.append({"target": ref("mapButtonUnlock", "hospital.MapButtonUnlock"), "method": "UnlockMap"})
-    if unlock == "Hospital2Unlock":
-        actions.append({"target": ref("level", "hospital.LevelManager"), "method": "UnlockLevel", "arg": 2})
-    nexts = [ref(next_unlock, "hospital.UnlockCameraDirect")] if next_unlock else []
-    obj(unlock, unlock, pos=PAD_AT[unlock], active=False, components=[
-        comp("hospital.UnlockCheck", _fullEnabled=[ref(s) for s in sells], _unlockZone=ref(pad, "hospital.UnlockZone"),
-             _unlockCameraDirect=ref(unlock, "hospital.UnlockCameraDirect")),
-        comp("hospital.UnlockCameraDirect", _follow=ref(unlock, "engine.Transform"), _orthoSizeOverride=9.0, _delay=0.6,
-             _duration=1.2),
-        comp("hospital.UnlockZoneAnimControl", _unlockZone=ref(pad), _delay=0.25)])
-    obj(pad, "Pad", parent=unlock, active=False, components=[comp(
+    obj(pad, "Pad", parent=parent, pos=pos, active=active, components=[comp(
         "hospital.UnlockZone", _zoneObject=ref(vol), _zoneCollider=ref(vol, "hospital.ZoneCollider"),
         _canvas=ref(pad + "Label", "engine.ui.Canvas"), _moneyText=ref(pad + "Price", "engine.ui.Text"),
         _fill=ref(pad + "Fill", "engine.ui.Image"), _starReward=stars, _toBeUnlocked=[ref(s) for s in sells],
-        _unlockActions=actions, _timeNeeded=drain, _cost=price, _isBedSFX=unlock.startswith("Bed"),
+        _toBeDisabled=[ref(s) for s in disables], _unlockActions=list(actions), _externalActions=list(external),
+        _lateActions=list(late),
+        _timeNeeded=drain, _cost=price, _isBedSFX=bed_sfx, _isUpgradeSFX=upgrade,
         _normal=ref(pad + "Normal"), _adReward=ref(pad + "Ad"), _fillAd=ref(pad + "AdFill", "engine.ui.Image"),
-        _transactionType=unlock[:-len("Unlock")], _adPlacement=placement, _isFree=free, _nextUnlocks=nexts)])
+        _transactionType=kind, _adPlacement=placement, _isFree=free, _nextUnlocks=list(nexts))])
     obj(vol, "Volume", parent=pad, layer="Zone", tag="UnlockZone", components=[
         comp("engine.BoxCollider", isTrigger=True, size=[1.6, 2, 1.6], center=[0, 1, 0]),
         comp("hospital.ZoneCollider")] + looks("Plane", (1.6, 1, 1.6), "UnlockPad", offset=(0, 0.03, 0), shadow=False))
@@ -84,6 +92,138 @@ def _pad(unlock, index, price, stars, drain, placement, free, sells, next_unlock
         comp("engine.ui.RectTransform", sizeDelta=[2, 0.2]), _filled()])
 
 
+def _pad(unlock, price, stars, drain, placement, free, sells, next_unlocks, disables=(), actions=(), external=(),
+         upgrade=None):
+    """The unlockable `unlock` (revealed by its shot) with its pad child."""
+    pad = unlock + "Pad"
+    calls = [{"target": ref(unlock, "hospital.UnlockCheck"), "method": "FullUnlock"}] + list(actions)
+    if unlock == "ReceptionUnlock":
+        # The floor opens with the desk: the first patient comes once it is bought.
+        calls.append({"target": ref("patients", "hospital.PatientManager"), "method": "StartSummoningPatient"})
+    if unlock == "OfficeUnlock":
+        calls.append({"target": ref("tree", "hospital.UpgradeTreeManager"), "method": "EnableUpgradeTreeFeature"})
+    if unlock == "ERUnlock":
+        calls.append({"target": ref("erManager", "hospital.ERManager"), "method": "UnlockER"})
+    if unlock == "MapUnlock":
+        calls.append({"target": ref("mapButtonUnlock", "hospital.MapButtonUnlock"), "method": "UnlockMap"})
+    if unlock == "Hospital2Unlock":
+        calls.append({"target": ref("level", "hospital.LevelManager"), "method": "UnlockLevel", "arg": 2})
+    late = []
+    if unlock == "PharmacyUnlock":
+        # Shelves start empty: the doctor is shown where the medicine comes from.
+        late.append({"target": ref("pharmacyOpener", "hospital.PharmacyUnlock"), "method": "DrugRoomOnboarding"})
+    camera = dict(_follow=ref(unlock, "engine.Transform"), _orthoSizeOverride=9.0, _delay=0.6, _duration=1.2)
+    if upgrade:
+        camera["_upgradeEnabled"] = upgrade
+    obj(unlock, unlock, pos=PAD_AT[unlock], active=False, components=[
+        comp("hospital.UnlockCheck", _fullEnabled=[ref(s) for s in sells], _fullDisabled=[ref(s) for s in disables],
+             _unlockZone=ref(pad, "hospital.UnlockZone"), _unlockCameraDirect=ref(unlock, "hospital.UnlockCameraDirect")),
+        comp("hospital.UnlockCameraDirect", **camera),
+        comp("hospital.UnlockZoneAnimControl", _unlockZone=ref(pad), _delay=0.25)])
+    _pad_zone(pad, unlock, price, stars, drain, placement, free=free, sells=sells, disables=disables, actions=calls,
+              nexts=[ref(n, "hospital.UnlockCameraDirect") for n in next_unlocks], bed_sfx=unlock.startswith("Bed"),
+              upgrade=upgrade is not None, external=external, late=late, kind=unlock[:-len("Unlock")])
+
+
+def _find(id):
+    return next(o for o in objects if o["id"] == id)
+
+
+def build_pharmacy_extras():
+    """The counter's attendant and the pharmacy's opener and upgrade pads."""
+    obj("pharmacyAttendant", "PharmacyAttendant", pos=(7.9, 0, -4.7), layer="Actor", components=[
+        comp("hospital.PharmacyAIUnlock", _pharmacyZone=ref("pharmacyZone", "hospital.PharmacyZone"))]
+        + looks("Capsule", (0.5, 1.6, 0.5), "Nurse", offset=(0, 0.8, 0)))
+    obj("pharmacyOpener", "PharmacyOpener", components=[comp(
+        "hospital.PharmacyUnlock", _pharmacyUnlockCheck=ref("PharmacyUnlock", "hospital.UnlockCheck"),
+        _pharmacyRoom=ref("pharmacyCounter"), _drugRoom=ref("pharmacyDrugZone"),
+        _drugZone=ref("pharmacyDrugZone", "engine.Transform"))])
+    # The upgrade's key carries the counter's name ("1PharmacyCounterUpgradeCheck").
+    zones = ["pharmacyUpgrade%d" % i for i in range(len(PHARMACY_UPGRADES))]
+    obj("pharmacyUpgradeCheck", "PharmacyUpgrade", parent="pharmacyCounter", components=[comp(
+        "hospital.PharmacyUpgradeCheck", _upgradeZones=[ref(z) for z in zones], _upgradeCam=ref("pharmacyUpgradeCam"),
+        _upgradeVFX=ref("pharmacyUpgradeVFX", "engine.ParticleSystem"))])
+    obj("pharmacyUpgradeVFX", "UpgradeVFX", parent="pharmacyCounter", pos=(0, 1.5, 0), components=[
+        comp("engine.ParticleSystem", duration=1, loop=False, startLifetime=1, startSpeed=2, maxParticles=32, playOnAwake=False)])
+    obj("pharmacyUpgradeCam", "CM PharmacyUpgrade", parent="cameras", pos=(7, 12, -13), rot=(50, 0, 0), active=False, components=[
+        comp("engine.VirtualCamera", priority=30, fieldOfView=40, follow=ref("pharmacyCounter", "engine.Transform"),
+             followBody={"followOffset": [0, 0, 0], "cameraDistance": 11.0})])
+    for i, (zone, price) in enumerate(zip(zones, PHARMACY_UPGRADES)):
+        obj(zone, "PharmacyUpgrade%d" % (i + 1), pos=PHARMACY_UPGRADE_AT, active=False)
+        actions = [{"target": ref("pharmacyUpgradeCheck", "hospital.PharmacyUpgradeCheck"), "method": "SetLevel", "arg": i + 1},
+                   {"target": ref("pharmacyUpgradeCheck", "hospital.PharmacyUpgradeCheck"), "method": "UpgradeCamera"}]
+        nxt = [zones[i + 1]] if i + 1 < len(zones) else []
+        _pad_zone(zone + "Pad", zone, price, 2, 3.0, 39, sells=nxt, actions=actions, upgrade=True, kind="PharmacyUpgrade",
+                  active=True)
+    return [zone + "Pad" for zone in zones]
+
+
+def build_ward_upgrade():
+    """The ward's upgrade: its decor per level, the two level pads and the option picker."""
+    os.makedirs(os.path.join(RES, "data", "rooms"), exist_ok=True)
+    write_json("data/rooms/Hospital1Ward", {"type": "hospital.ScriptableListUpgradeData",
+                                            "fields": {"value": {"listLevels": WARD_LEVELS}}})
+    write_json("data/rooms/UpgradeEnabled", {"type": "engine.data.BoolVariable", "fields": {"value": True}})
+    write_json("materials/Decor", {"type": "engine.Material", "fields": {"color": [0.35, 0.7, 0.4, 1.0], "lit": True}})
+    write_json("materials/DecorPremium", {"type": "engine.Material", "fields": {"color": [0.85, 0.65, 0.2, 1.0], "lit": True}})
+    enabled = asset("data/rooms/UpgradeEnabled")
+    obj("ward", "Ward", pos=(0, 0, 10.5))
+    # Decor of each level: a plant by the north-west wall, plain or premium, taller each level.
+    decor = []
+    for level in range(len(WARD_LEVELS)):
+        d = "wardDecor%d" % level
+        decor.append(d)
+        obj(d, "Decor%d" % level, parent="ward", active=level == 0, components=[
+            comp("hospital.UpgradeOptionHandler", listMeshOptions=[ref(d + "Option%d" % o) for o in range(2)])])
+        for o, material in enumerate(("Decor", "DecorPremium")):
+            shape = looks("Cylinder", (0.5, 0.4 + 0.4 * level, 0.5), material, offset=(0, 0.2 + 0.2 * level, 0)) if level else []
+            obj(d + "Option%d" % o, "Option%d" % o, parent=d, pos=(-7.2, 0, 1.8), active=o == 0, components=shape)
+    levels = ["WardUpgrade1Unlock", "WardUpgrade2Unlock"]
+    obj("wardUpgrade", "WardUpgrade", parent="ward", components=[comp(
+        "hospital.RoomUpgradeCheck", _upgradeZones=[ref(u + "Pad", "hospital.UnlockZone") for u in levels],
+        listBed=[ref("bed%d" % i, "hospital.Bed") for i in range(4)], listDecor=[ref(d) for d in decor],
+        _roomRootTransform=ref("ward", "engine.Transform"), _upgradeVFX=ref("wardUpgradeVFX", "engine.ParticleSystem"),
+        _dataRoomUpgrade=asset("data/rooms/Hospital1Ward"), _upgradeEnabled=enabled)])
+    obj("wardUpgradeVFX", "UpgradeVFX", parent="ward", pos=(0, 1.5, -2), components=[
+        comp("engine.ParticleSystem", duration=1, loop=False, startLifetime=1, startSpeed=2, maxParticles=32, playOnAwake=False)])
+    room = ref("wardUpgrade", "hospital.RoomUpgradeCheck")
+    # Level 1's pad shows with the last ward bed; level 2's once level 1's look is chosen.
+    _pad(levels[0], 0, 0, 3.0, 43, False, [], [], actions=[{"target": room, "method": "UpgradeToLevel1"}],
+         external=[{"target": ref(levels[1], "hospital.UnlockCameraDirect"), "method": "DirectCam", "arg": False}],
+         upgrade=enabled)
+    _pad(levels[1], 0, 0, 3.0, 43, False, [], [], actions=[{"target": room, "method": "UpgradeToLevel2"}], upgrade=enabled)
+
+    # The picker: one slot per option, the second premium.
+    _ui("roomUpgradePanel", "RoomUpgradePanel", "canvas", size=(900, 700), at=(0, -200))
+    _ui("roomUpgradeView", "Picker", "roomUpgradePanel", size=(900, 700), extra=[
+        comp("engine.ui.Image", color=[0.15, 0.2, 0.3, 0.95]),
+        comp("hospital.RoomUpgradeView", _slots=[ref("roomSlot%d" % i, "hospital.RoomSlotView") for i in range(2)],
+             _lvlText=ref("roomUpgradeLevel", "engine.ui.Text"), _upgradeEnabled=enabled)])
+    _find("roomUpgradeView")["transform"]["scale"] = [0, 0, 0]
+    _ui("roomUpgradeLevel", "Level", "roomUpgradeView", anchor=(0.5, 1), size=(600, 80), at=(0, -60), extra=[_text("LEVEL 2", 48)])
+    for i in range(2):
+        slot = "roomSlot%d" % i
+        _ui(slot, "Slot%d" % i, "roomUpgradeView", size=(380, 460), at=(-200 + 400 * i, -40), extra=[
+            comp("engine.ui.Image", color=[0.3, 0.35, 0.5, 1])])
+        _ui(slot + "Icon", "Preview", slot, size=(300, 220), at=(0, 90), extra=[
+            comp("engine.ui.Image", color=[0.5, 0.8, 0.5, 1] if i == 0 else [0.9, 0.7, 0.3, 1]), _button([])])
+        _ui(slot + "Income", "Income", slot, size=(300, 70), at=(0, -60), extra=[_text("x1", 40)])
+        _ui(slot + "Price", "Price", slot, size=(300, 50), at=(0, -110), extra=[_text("AD" if i else "FREE", 32)])
+        _ui(slot + "Choose", "Choose", slot, anchor=(0.5, 0), size=(260, 90), at=(0, 60), extra=[
+            comp("engine.ui.Image", color=[0.3, 0.8, 0.4, 1] if i == 0 else [0.3, 0.6, 0.9, 1]), _button([])])
+        _ui(slot + "Frame", "Frame", slot, size=(400, 480), active=False, extra=[
+            comp("engine.ui.Image", color=[1, 1, 1, 0.3], raycastTarget=False)])
+        _find(slot)["components"].append(comp(
+            "hospital.RoomSlotView", _button=ref(slot + "Choose", "engine.ui.Button"), _roomIcon=ref(slot + "Icon", "engine.ui.Button"),
+            _icon=ref(slot + "Icon", "engine.ui.Image"), _txtPrice=ref(slot + "Price", "engine.ui.Text"),
+            _txtIncome=ref(slot + "Income", "engine.ui.Text"), _isPremium=i == 1, _imgFrameHighlight=ref(slot + "Frame")))
+        _find(slot)["transform"]["scale"] = [0, 0, 0]
+    _ui("roomUpgradeClose", "Close", "roomUpgradeView", anchor=(1, 1), size=(100, 100), at=(-60, -60), extra=[
+        comp("engine.ui.Image", color=[0.9, 0.4, 0.4, 1]),
+        _button([{"target": ref("roomUpgradeView", "hospital.RoomUpgradeView"), "method": "OnCloseButtonClick"}])])
+    return levels
+
+
 def build(objects):
     os.makedirs(os.path.join(RES, "data", "unlocks"), exist_ok=True)
     write_json("materials/UnlockPad", {"type": "engine.Material",
@@ -92,11 +232,15 @@ def build(objects):
                                       "fields": {"color": [0.4, 0.7, 1.0, 0.6], "lit": False, "transparent": True}})
     write_json("data/unlocks/Hospital1MainPrices", {"type": "hospital.ScriptableListInt",
                                                     "fields": {"value": {"list": [o[2] for o in ORDER]}}})
+    write_json("data/unlocks/Hospital1NursePrices", {"type": "hospital.ScriptableListInt",
+                                                     "fields": {"value": {"list": [o[2] for o in SIDE]}}})
+    write_json("data/unlocks/Hospital1PharmacyPrices", {"type": "hospital.ScriptableListInt",
+                                                        "fields": {"value": {"list": PHARMACY_UPGRADES}}})
     for name in ("MainProgress", "SubProgress"):
         write_json("data/unlocks/Hospital1" + name, {"type": "engine.data.IntVariable",
                                                      "fields": {"guid": "1" + name, "saved": True, "value": 0}})
 
-    sold = [s for o in ORDER for s in o[1]]
+    sold = [s for o in ORDER + SIDE for s in o[1]]
     _hide(objects, set(sold))
 
     # What the last two pads sell: the map zone and the sign of hospital 2's road.
@@ -105,14 +249,20 @@ def build(objects):
     obj("mapZoneVol", "Volume", parent="mapZone", layer="Zone", components=[
         comp("engine.BoxCollider", isTrigger=True, size=[1.8, 2, 1.8], center=[0, 1, 0]),
         comp("hospital.ZoneCollider")] + looks("Plane", (1.8, 1, 1.8), "UnlockAd", offset=(0, 0.03, 0), shadow=False))
-    obj("hospital2Sign", "Hospital2Sign", pos=(6, 0, -5.5), active=False,
+    obj("hospital2Sign", "Hospital2Sign", pos=(3, 0, 0.6), active=False,
         components=looks("Box", (1.6, 1.2, 0.2), "UnlockAd", offset=(0, 0.6, 0)))
     obj("mapButtonUnlock", "MapButtonUnlock", parent="mapButton", components=[comp("hospital.MapButtonUnlock")])
+    upgrade_pads = build_pharmacy_extras()
+    _hide(objects, {"pharmacyAttendant", "pharmacyOpener"})
 
     for i, (unlock, sells, price, stars, drain, placement, free) in enumerate(ORDER):
-        nxt = ORDER[i + 1][0] if i + 1 < len(ORDER) else None
-        _pad(unlock, i, price, stars, drain, placement, free, sells, nxt)
-
+        nexts = [ORDER[i + 1][0]] if i + 1 < len(ORDER) else []
+        if unlock == "Bed4Unlock":
+            nexts.append("WardUpgrade1Unlock")
+        _pad(unlock, price, stars, drain, placement, free, sells, nexts, disables=DISABLES.get(unlock, ()))
+    for unlock, sells, price, stars, drain, placement, free in SIDE:
+        _pad(unlock, price, stars, drain, placement, free, sells, [])
+    ward = build_ward_upgrade()
     # The starting money: collecting it starts the progression and shows the first pad.
     obj("startMoney", "StartMoney", pos=(-1.5, 0, 1.0))
     obj("startMoneyRoot", "StackRoot", parent="startMoney")
@@ -134,9 +284,13 @@ def build(objects):
     obj("progression", "Progression", components=[
         comp("hospital.ZoneManager"),
         comp("hospital.UnlockManager", _mainUnlockData=asset("data/unlocks/Hospital1MainPrices"),
-             _mainUnlockZones=[ref(u + "Pad", "hospital.UnlockZone") for u in unlocks]),
+             _mainUnlockZones=[ref(u + "Pad", "hospital.UnlockZone") for u in unlocks],
+             _nurseUnlockData=asset("data/unlocks/Hospital1NursePrices"),
+             _nurseUnlockZones=[ref(o[0] + "Pad", "hospital.UnlockZone") for o in SIDE],
+             _pharmacyUnlockData=asset("data/unlocks/Hospital1PharmacyPrices"),
+             _pharmacyUnlockZones=[ref(p, "hospital.UnlockZone") for p in upgrade_pads]),
         comp("hospital.ProgressionManager", _beginMoneyStack=ref("startMoney"),
-             _unlockChecks=[ref(u, "hospital.UnlockCheck") for u in unlocks],
+             _unlockChecks=[ref(u, "hospital.UnlockCheck") for u in unlocks + [o[0] for o in SIDE] + ward],
              _mainProgress=asset("data/unlocks/Hospital1MainProgress"),
              _subProgress=asset("data/unlocks/Hospital1SubProgress")),
         comp("hospital.AdController")])

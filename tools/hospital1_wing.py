@@ -311,19 +311,22 @@ def nurse(id, name, pos, cls, fields, active=True, controller="anim/NurseER", sp
 
 
 def er_manager(beds, paths, first_spawn, cleaner_spawn, cleaner_end, force_free_bed, next_unlock=None, opening=20.0):
-    """The emergency manager; its own animator opens the emergency room `opening` seconds after load."""
-    controller = "anim/EROpening%d" % int(opening)
-    write_json(controller, {"type": "engine.AnimatorController", "fields": {
-        "parameters": [], "layers": [{"name": "Base", "defaultState": "Closed", "states": [
-            state("Closed", opening, events=[(opening, "UnlockER")], to="Open"), state("Open", 1, loop=True)],
-            "anyStateTransitions": []}]}})
+    """The emergency manager; its own animator opens the emergency room `opening` seconds after load
+    (with None it has none: the room's unlock pad opens it)."""
+    opener = []
+    if opening is not None:
+        controller = "anim/EROpening%d" % int(opening)
+        write_json(controller, {"type": "engine.AnimatorController", "fields": {
+            "parameters": [], "layers": [{"name": "Base", "defaultState": "Closed", "states": [
+                state("Closed", opening, events=[(opening, "UnlockER")], to="Open"), state("Open", 1, loop=True)],
+                "anyStateTransitions": []}]}})
+        opener = [comp("engine.Animator", controller=asset(controller))]
     fields = dict(_paths=[ref(p, "engine.BezierPath") for p in paths], _ambulanceFirstSpawnPoint=ref(first_spawn, T),
                   _corpseCleanerSpawnPoint=ref(cleaner_spawn, T), _corpseCleanerEndPoint=ref(cleaner_end, T),
                   _forceFreeBed=ref(force_free_bed, "hospital.BedZone"))
     if next_unlock:
         fields["_nextUnlock"] = ref(next_unlock)
-    obj("erManager", "ERManager", components=[comp("engine.Animator", controller=asset(controller)),
-                                              comp("hospital.ERManager", **fields)])
+    obj("erManager", "ERManager", components=opener + [comp("hospital.ERManager", **fields)])
 
 
 def ambulance_road(prefix, stop, inward, outward):
@@ -496,5 +499,9 @@ def build_wing(ward_beds, bed_name="ERBed", nurses_active=False, next_unlock=Non
 
 
 def build_hospital1(ward_beds):
-    """Hospital 1: the emergency nurses join after the doctor's first delivery."""
-    build_wing(ward_beds, "ERBed", nurses_active=False, next_unlock="erNurses", opening=90.0)
+    """Hospital 1: pads open the emergency room and the pharmacy (tools/hospital1_unlocks.py); the
+    first delivery shows the emergency nurses' pad. Until its pad is bought a gate closes the wing."""
+    build_wing(ward_beds, "ERBed", nurses_active=False, next_unlock="ERNursesUnlock", opening=None)
+    next(o for o in objects if o["id"] == "pharmacyManager")["components"][0]["fields"]["_unlockedPharmacy"] = False
+    obj("erGate", "ERGate", parent="world", pos=(11.2, 0, 4.5), components=[
+        comp("engine.BoxCollider", size=[0.4, 3, 10], center=[0, 1.5, 0])] + looks("Box", (0.4, 3, 10), "Wall", offset=(0, 1.5, 0)))

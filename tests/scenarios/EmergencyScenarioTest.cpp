@@ -1,4 +1,5 @@
 // The emergency wing, the pharmacy and hospital 2 as the real program plays them.
+#include <algorithm>
 #include <csignal>
 #include <random>
 #include <string>
@@ -12,11 +13,12 @@ using scenarios::Json;
 
 class EmergencyScenarioTest : public scenarios::ScenarioFixture {
 protected:
-    // Hospital 1's ward with everything on it bought, as a first run leaves it.
+    // Hospital 1's ward and pharmacy bought, the emergency room's pad on sale and the money to buy
+    // it, as a first run leaves them.
     void BuyWard() {
         WriteFile("bought.json", R"([{"set_prefs": {"1Progression": 0, "1PatientStarted": 1, "1ReceptionUnlock": 1,
             "1Bed1Unlock": 1, "1ChairsUnlock": 1, "1Bed2Unlock": 1, "1Bed3Unlock": 1, "1OfficeUnlock": 1, "1Bed4Unlock": 1,
-            "1BedMultiple1Unlock": 1}}, {"quit": true}])");
+            "1PharmacyUnlock": 1, "1BedMultiple1Unlock": 1, "1ERUnlock": 0, "Money": 5000.5}}, {"quit": true}])");
         ASSERT_EQ(Wait(Spawn({"--scene", "Hospital1", "--data-dir", Path("data"), "--seed", "7", "--script", Path("bought.json")})), 0)
             << Stderr();
     }
@@ -83,9 +85,9 @@ protected:
     }
 };
 
-// The emergency room opens 90 s after hospital 1 loads; its first patient goes to the first bed.
+// The emergency room opens when its pad is bought; its first patient goes to the first bed.
 TEST_F(EmergencyScenarioTest, TheFirstAmbulanceIsShownAndItsPatientIsTreatedDeliveredAndPaidOnce) {
-    const std::string steps = R"({"run": 91.5}, )" + DumpTo("arrived.json") + R"(, {"run": 16.5}, )" +
+    const std::string steps = R"({"run": 2}, )" + Step("ERUnlock/Pad", 4) + "," + DumpTo("arrived.json") + R"(, {"run": 17.5}, )" +
                               Step("ERBed1/BedZone", 9) + "," + DumpTo("treated.json") + "," + Step("ERBed1/AttachZone", 4) + "," +
                               Step("Reception1/ReceptionZone", 0) + "," + Step("Bed1/BedZone", 4) + "," + DumpTo("delivered.json") +
                               "," + Step("Bed1/BedZone", 8);
@@ -98,14 +100,15 @@ TEST_F(EmergencyScenarioTest, TheFirstAmbulanceIsShownAndItsPatientIsTreatedDeli
     EXPECT_EQ(Count(treated, "CustomEvent", "patientstype=ER"), 1);
     EXPECT_GT(Pref(treated, "1ERBed1MoneyStack"), 0);
     EXPECT_EQ(Pref(treated, "1FirstDelivery"), 0) << "offered, not yet delivered";
-    EXPECT_FALSE(Active(treated, "ERNurses"));
+    EXPECT_FALSE(Active(treated, "ERNursesUnlock"));
 
     const Json delivered = ReadJson("delivered.json");
     EXPECT_EQ(Pref(delivered, "1FirstDelivery"), 1);
     EXPECT_EQ(Count(delivered, "AddProgressionEvent", "\"stage_1009\"", "GameAnalytics"), 1);
     EXPECT_EQ(Count(delivered, "AddDesignEvent", "Tutorial:er_cure:Start", "GameAnalytics"), 1);
-    // The first delivery brings the emergency nurses in; the wheeled top is home again.
-    EXPECT_TRUE(Active(delivered, "ERNurses"));
+    // The first delivery shows the emergency nurses' pad; the wheeled top is home again.
+    EXPECT_TRUE(Active(delivered, "ERNursesUnlock/Pad"));
+    EXPECT_FALSE(Active(delivered, "ERNurses"));
     const Json* top = Find(done, "ERBed1/ERBedPos/AttachTop");
     ASSERT_NE(top, nullptr);
     EXPECT_NEAR((*top)["position"][0].get<double>(), 14.5, 0.01);
@@ -113,21 +116,34 @@ TEST_F(EmergencyScenarioTest, TheFirstAmbulanceIsShownAndItsPatientIsTreatedDeli
     EXPECT_EQ(Count(done, "CustomEvent", "patientstype=Normal"), 1);
     EXPECT_GT(Pref(done, "1Bed1MoneyStack"), 0);
     EXPECT_EQ(Count(done, "AddProgressionEvent", "\"stage_1009\"", "GameAnalytics"), 1);
+    // Opened again, the nurses' pad is still for sale; bought, they are at work.
+    const Json nurses = Run("Hospital1", R"({"run": 2}, )" + Step("ERNursesUnlock/Pad", 4.5), "nurses.json", "ER*");
+    EXPECT_EQ(Pref(nurses, "1ERNursesUnlock"), 1);
+    EXPECT_TRUE(Active(nurses, "ERNurses"));
 }
 
 TEST_F(EmergencyScenarioTest, TheFirstAmbulanceShotLeavesTheDoctorForTheWing) {
-    const Json during = Run("Hospital1", R"({"run": 89}, )" + DumpTo("before.json") + R"(, {"run": 2.5})", "during.json", "Main Camera");
+    // On the pad, then every half second while it is paid and the first ambulance comes.
+    std::string steps = R"({"run": 2}, )" + Step("ERUnlock/Pad", 0.5) + "," + DumpTo("before.json");
+    for (int k = 0; k < 12; ++k) steps += R"(, {"run": 0.5}, )" + DumpTo("during" + std::to_string(k) + ".json");
+    Run("Hospital1", steps, "done.json", "Main Camera");
     const Json before = ReadJson("before.json");
     const Json* a = Find(before, "Main Camera");
-    const Json* b = Find(during, "Main Camera");
-    ASSERT_TRUE(a && b);
-    EXPECT_LT((*a)["position"][0].get<double>(), 2.0);
-    EXPECT_GT((*b)["position"][0].get<double>(), 7.0);
+    ASSERT_TRUE(a);
+    EXPECT_LT((*a)["position"][0].get<double>(), 11.0) << "on the doctor at the pad";
+    double farthest = 0.0;
+    for (int k = 0; k < 12; ++k) {
+        const Json during = ReadJson("during" + std::to_string(k) + ".json");
+        if (const Json* b = Find(during, "Main Camera")) farthest = std::max(farthest, (*b)["position"][0].get<double>());
+    }
+    EXPECT_GT(farthest, 20.0) << "over the ambulance's road";
 }
 
 // A patient left alone dies; the doctor clears the corpse and the cleaner carries it out.
 TEST_F(EmergencyScenarioTest, AnUntreatedPatientDiesAndTheCleanerLeavesTheBedCleanAndFree) {
-    const std::string steps = R"({"run": 268}, )" + DumpTo("dead.json") + "," + Step("ERBed2/BedZone", 8) + "," +
+    const std::string steps = R"({"run": 2}, )" + Step("ERUnlock/Pad", 4) + R"(, {"run": 3}, )" + Step("ERBed2Unlock/Pad", 4.5) +
+                              R"(, {"run": 162}, )" +
+                              DumpTo("dead.json") + "," + Step("ERBed2/BedZone", 8) + "," +
                               DumpTo("cleared.json") + R"(, {"run": 20})";
     const Json done = Run("Hospital1", steps, "done.json", "ERBed2/*");
     NoWarnings(done);
@@ -232,7 +248,7 @@ TEST_F(EmergencyScenarioTest, MoneyNeverGoesDownNorCountsABillTwiceThroughKillsW
         for (int b = 1; b <= 4; ++b) busy += "," + walk("Bed" + std::to_string(b) + "/BedZone", 4.0, 25);
         busy += "," + walk("BedMultiple1/BedZone", 5.0, 25);
     }
-    busy += "," + walk("PharmacyZone", 12, 25) + R"(, {"run": 10}, )" + walk("ERBed1/BedZone", 10, 25);
+    busy += "," + walk("ERUnlock/Pad", 4, 25) + "," + walk("PharmacyZone", 12, 25) + R"(, {"run": 10}, )" + walk("ERBed1/BedZone", 10, 25);
     const Json start = Run("Hospital1", busy, "busy.json");  // on the bought ward
     const double total = worth(start);
     ASSERT_GT(start["prefs"].value("1ERBed1MoneyStack", 0), 0) << "an emergency patient paid";

@@ -14,17 +14,33 @@ struct Pad {
     const char* unlock;
     int cost;
     double drain;
+    int stars;
 };
-// The buying order of hospital 1, as its scene has it.
-const Pad kPads[] = {{"ReceptionUnlock", 0, 2.0}, {"Bed1Unlock", 50, 1.5},  {"ChairsUnlock", 80, 1.5},
-                     {"Bed2Unlock", 150, 2.0},    {"Bed3Unlock", 250, 2.0},  {"OfficeUnlock", 400, 2.5},
-                     {"Bed4Unlock", 500, 2.5},    {"BedMultiple1Unlock", 800, 3.0}, {"MapUnlock", 1000, 3.0},
-                     {"Hospital2Unlock", 2000, 3.5}};
+// The buying order of hospital 1, as its scene has it: the ward, the pharmacy, the emergency room,
+// then the map and hospital 2's road.
+const Pad kPads[] = {{"ReceptionUnlock", 0, 2.0, 1},     {"Bed1Unlock", 50, 1.5, 2},        {"ChairsUnlock", 80, 1.5, 1},
+                     {"Bed2Unlock", 150, 2.0, 2},        {"Bed3Unlock", 250, 2.0, 2},       {"OfficeUnlock", 400, 2.5, 3},
+                     {"Bed4Unlock", 500, 2.5, 2},        {"PharmacyUnlock", 600, 2.5, 3},   {"BedMultiple1Unlock", 800, 3.0, 3},
+                     {"PharmacyAIUnlock", 1000, 3.0, 2}, {"ERUnlock", 1200, 3.0, 3},        {"ERBed2Unlock", 1400, 3.0, 2},
+                     {"ERBed3Unlock", 1600, 3.0, 2},     {"MapUnlock", 2000, 3.0, 3},       {"Hospital2Unlock", 3000, 3.5, 5}};
 constexpr double kGiven = 20000.5;
-// Star levels (0-based) after each pad: 1, 2, 1, 2, 2, 3, 2, 3, 3 and 5 stars against the
-// thresholds 3, 8, 15 and 24.
-const int kStarLevelAfter[] = {0, 1, 1, 1, 2, 2, 2, 3, 3, 4};
-const int kStarRewards = 100 + 250 + 500 + 1000;
+// Star levels begin at these counts; reaching one pays its reward once claimed.
+const int kStarRequired[] = {0, 3, 8, 15, 24, 34};
+const int kStarReward[] = {0, 100, 250, 500, 1000, 2000};
+int StarLevel(int stars) {
+    int level = 0;
+    for (int i = 0; i < static_cast<int>(std::size(kStarRequired)); ++i)
+        if (stars >= kStarRequired[i]) level = i;
+    return level;
+}
+// Star level (0-based) once pads 0..i are bought.
+int StarLevelAfter(std::size_t i) {
+    int stars = 0;
+    for (std::size_t k = 0; k <= i; ++k) stars += kPads[k].stars;
+    return StarLevel(stars);
+}
+// The kill test pays into the pads up to the pharmacy's attendant (the ward and the pharmacy).
+constexpr int kKillPads = 10;
 
 class ProgressionScenarioTest : public scenarios::ScenarioFixture {
 protected:
@@ -32,10 +48,11 @@ protected:
         args.insert(args.end(), {"--data-dir", Path("data"), "--seed", "7"});
         return ScenarioFixture::Spawn(std::move(args));
     }
-    int Run(const std::string& steps, const std::string& dump = "") {
+    int Run(const std::string& steps, const std::string& dump = "", const std::string& objects = "") {
         WriteFile("script.json", "[" + steps + R"(, {"quit": true}])");
         std::vector<std::string> args{"--script", Path("script.json")};
         if (!dump.empty()) args.insert(args.end(), {"--dump", Path(dump)});
+        if (!objects.empty()) args.insert(args.end(), {"--dump-objects", objects});
         return Wait(Spawn(args));
     }
     // A first run that leaves the player money to spend.
@@ -49,7 +66,7 @@ protected:
         std::string steps;
         for (std::size_t i = 0; i < count; ++i) {
             steps += "," + Buy(kPads[i]);
-            if (kStarLevelAfter[i] > (i == 0 ? 0 : kStarLevelAfter[i - 1]))
+            if (StarLevelAfter(i) > (i == 0 ? 0 : StarLevelAfter(i - 1)))
                 steps += R"(, {"run": 2}, {"tap": "MainCanvas/StarReward/Claim"}, {"run": 0.5})";
             if (!dumpPrefix.empty()) steps += R"(, {"dump": ")" + dumpPrefix + std::to_string(i) + R"(.json"})";
         }
@@ -84,10 +101,19 @@ protected:
 TEST_F(ProgressionScenarioTest, PadsAreBoughtInOrderEachSavedAsPaidAndTheMapOpensHospital2) {
     GiveMoney();
     std::string steps = CollectStartMoney() + BuyInOrder(std::size(kPads), Path("after"));
-    steps += R"(, {"walk_to": "MapZone", "timeout": 20}, {"run": 3},
+    // The ward's first upgrade (its plain look) and the pharmacy's first, then the map.
+    steps += R"(, {"walk_to": "WardUpgrade1Unlock/Pad", "timeout": 30}, {"run": 4},
+                {"tap": "MainCanvas/RoomUpgradePanel/Picker/Slot0/Choose"}, {"run": 3},
+                {"walk_to": "PharmacyUpgrade1/Pad", "timeout": 30}, {"run": 6})";
+    ASSERT_EQ(Run(steps, "upgraded.json"), 0) << Stderr();
+    // Hospital 1 opened again has everything bought: the wing open, its beds and the attendant there.
+    ASSERT_EQ(Run(std::string(kBoot) + R"(, {"run": 1})", "again.json", "*"), 0) << Stderr();
+    ASSERT_EQ(Run(std::string(kBoot) + R"(, {"walk_to": "MapZone", "timeout": 20}, {"run": 3},
                 {"tap": "Hospital2/Unlocked/ButtonCanvas/Hospital2Button"}, {"run": 0.5},
-                {"tap": "MapCanvas/DisplayLevelInfo/Go"}, {"run": 5})";
-    ASSERT_EQ(Run(steps, "end.json"), 0) << Stderr();
+                {"tap": "MapCanvas/DisplayLevelInfo/Go"}, {"run": 5})",
+                  "end.json"),
+              0)
+        << Stderr();
 
     for (std::size_t i = 0; i < std::size(kPads); ++i) {
         SCOPED_TRACE(kPads[i].unlock);
@@ -102,16 +128,39 @@ TEST_F(ProgressionScenarioTest, PadsAreBoughtInOrderEachSavedAsPaidAndTheMapOpen
         if (i + 2 < std::size(kPads)) {
             EXPECT_FALSE(Prefs(d).contains(std::string("1") + kPads[i + 2].unlock));
         }
-        EXPECT_EQ(Key(d, "1StarLevel", 0), kStarLevelAfter[i]);
+        EXPECT_EQ(Key(d, "1StarLevel", 0), StarLevelAfter(i));
     }
     const Json last = ReadJson("after" + std::to_string(std::size(kPads) - 1) + ".json");
     EXPECT_EQ(Key(last, "CurrentHighestLevel", 0), 2);
     EXPECT_EQ(Key(last, "MapButtonUnlocked", 0), 1);
-    EXPECT_EQ(SpendEvents(last), 5230);
+    long long prices = 0;
+    for (const Pad& p : kPads) prices += p.cost;
+    int rewards = 0;
+    for (int level = 1; level <= StarLevelAfter(std::size(kPads) - 1); ++level) rewards += kStarReward[level];
+    EXPECT_EQ(SpendEvents(last), prices);
     // What was given and the starting money, less the pads, plus the star rewards claimed.
-    EXPECT_DOUBLE_EQ(Money(last), kGiven + 50 - 5230 + kStarRewards);
+    EXPECT_DOUBLE_EQ(Money(last), kGiven + 50 - static_cast<double>(prices) + rewards);
+    const Json upgraded = ReadJson("upgraded.json");
+    EXPECT_EQ(Key(upgraded, "1WardUpgradeCheckLevel", 0), 1);
+    EXPECT_EQ(Key(upgraded, "1WardIsExternalActionAvailable", -1), 0) << "the picker's follow-up ran";
+    EXPECT_EQ(Key(upgraded, "1WardUpgrade2Unlock", -1), 0) << "the next level's pad is on sale";
+    EXPECT_EQ(Key(upgraded, "1PharmacyCounterUpgradeCheck", 0), 1);
+    EXPECT_DOUBLE_EQ(Money(upgraded), Money(last) - 1200 - 900);
     const Json end = ReadJson("end.json");
     EXPECT_EQ(end["scene"]["name"], "Hospital2");
+
+    const Json again = ReadJson("again.json");
+    auto active = [&](const std::string& path) {
+        for (auto& o : again["objects"])
+            if (o["path"] == path) return o["active"].get<bool>();
+        ADD_FAILURE() << path << " is not in the dump";
+        return false;
+    };
+    for (const char* shown : {"ERBed1", "ERBed3", "AmbulanceNurse", "PharmacyCounter", "PharmacyAttendant", "MapZone"})
+        EXPECT_TRUE(active(shown)) << shown;
+    for (const char* gone : {"World/ERGate", "ERUnlock/Pad", "PharmacyUnlock/Pad", "PharmacyUpgrade1"}) EXPECT_FALSE(active(gone)) << gone;
+    EXPECT_TRUE(active("PharmacyUpgrade2/Pad")) << "the pharmacy's next level is for sale";
+    for (const Pad& p : kPads) EXPECT_EQ(Key(again, std::string("1") + p.unlock, -1), 1) << p.unlock;
 }
 
 TEST_F(ProgressionScenarioTest, PadsPaidThroughKillsNeitherPayTwiceNorLose) {
@@ -137,7 +186,7 @@ TEST_F(ProgressionScenarioTest, PadsPaidThroughKillsNeitherPayTwiceNorLose) {
     std::uniform_int_distribution<int> delay(40 * kSlow, 400 * kSlow);
     int bought = 0;
     int cutMidPad = 0;  // kills that left a pad partly paid
-    for (int kill = 0; kill < 60 && bought < 8; ++kill) {
+    for (int kill = 0; kill < 60 && bought < kKillPads; ++kill) {
         SCOPED_TRACE(kill);
         ASSERT_EQ(Wait(Spawn({"--script", Path("peek.json"), "--dump", Path("peek-dump.json")})), 0) << Stderr();
         const Json now = ReadJson("peek-dump.json");
@@ -145,19 +194,19 @@ TEST_F(ProgressionScenarioTest, PadsPaidThroughKillsNeitherPayTwiceNorLose) {
         ASSERT_DOUBLE_EQ(Money(now) + stacks + static_cast<double>(PaidIntoPads(now)), total);
         // Go on from where the last run was cut off: the start money, then the next pad on sale.
         bought = 0;
-        while (bought < 8 && Key(now, std::string("1") + kPads[bought].unlock, -1) == 1) ++bought;
-        if (bought < 8) {
+        while (bought < kKillPads && Key(now, std::string("1") + kPads[bought].unlock, -1) == 1) ++bought;
+        if (bought < kKillPads) {
             const int left = Key(now, std::string("1") + kPads[bought].unlock + "PadneededLeft", kPads[bought].cost);
             if (left > 0 && left < kPads[bought].cost) ++cutMidPad;
         }
         std::string steps = Key(now, "1Progression", -1) < 0 ? CollectStartMoney() : std::string(kBoot) + R"(, {"run": 0.5})";
-        for (int i = bought; i < 8; ++i) steps += "," + Buy(kPads[i]);
+        for (int i = bought; i < kKillPads; ++i) steps += "," + Buy(kPads[i]);
         WriteFile("pay.json", "[" + steps + R"(, {"quit": true}])");
         pid_t pid = Spawn({"--script", Path("pay.json")});
         // Every other kill lands just after the first pad with a price has taken its first share
         // (past a free pad before it), so the runs move on however slow the machine is.
         std::string padKey;
-        for (int i = bought; i < 8 && padKey.empty(); ++i)
+        for (int i = bought; i < kKillPads && padKey.empty(); ++i)
             if (kPads[i].cost > 0) padKey = std::string("1") + kPads[i].unlock + "PadneededLeft";
         if (kill % 2 == 0 && !padKey.empty() && !Prefs(now).contains(padKey) && WaitForPref(pid, Path("data"), padKey))
             std::this_thread::sleep_for(std::chrono::milliseconds(delay(random) / 20));
