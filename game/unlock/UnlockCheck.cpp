@@ -47,9 +47,14 @@ void UnlockCheck::Awake() {
         if (auto* zm = ZoneManager::Instance()) zm->RemoveZone(*zone);
         // A kill during the reveal shot of the next unlock must not leave it hidden for good.
         const std::string prefix = LevelManager::Instance() ? LevelManager::Instance()->LevelIndexString() : std::string();
-        for (auto& next : zone->NextUnlocks())
-            if (next && next->object().GetComponent<UnlockCheck>() && !Prefs::HasKey(prefix + next->object().name()))
-                next->object().SetActive(true);
+        // As the shot would: an upgrade switched off or a sub-chain entry stays hidden.
+        for (auto& next : zone->NextUnlocks()) {
+            if (!next) continue;
+            auto* check = next->object().GetComponent<UnlockCheck>();
+            if (!check || check->IsSubProgress() || Prefs::HasKey(prefix + next->object().name())) continue;
+            if (auto* enabled = next->UpgradeEnabled(); enabled && !enabled->Value()) continue;
+            next->object().SetActive(true);
+        }
     }
 }
 

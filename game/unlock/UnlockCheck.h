@@ -5,7 +5,7 @@
 // restores the bought look and takes its pad off sale.
 //
 // Restored as bought, it reveals the unlocks its pad's shots reveal when they have not been
-// revealed yet (the app was closed during the shot).
+// revealed yet (the app was closed during the shot), save those the shot would refuse.
 //
 // Requirement counts are kept under the object's own key + "Req" whether or not the object has
 // woken yet, so counts made before a restart are still there after it.

@@ -31,7 +31,7 @@ protected:
             {"type": "hospital.UnlockCheck", "fields": {"_unlockCameraDirect": {"ref": ")" + id + R"(", "component": "hospital.UnlockCameraDirect"})" + extra + R"(}},
             {"type": "hospital.UnlockCameraDirect", "fields": {"_follow": {"ref": ")" + id + R"(", "component": "engine.Transform"}}}]})";
     }
-    void Build() {
+    void Build(const std::string& padFields = "", const std::string& more = "") {
         BuildFloor(R"({"id": "progress", "name": "Progress", "parent": null, "active": true, "components": [
                 {"type": "hospital.ZoneManager", "fields": {}},
                 {"type": "hospital.ProgressionManager", "fields": {
@@ -41,14 +41,14 @@ protected:
                   "_subUnlocks": [{"ref": "Desk", "component": "hospital.UnlockCheck"}]}}]},)" +
                    Thing("Bed2", R"(, "_unlockZone": {"ref": "Bed2Pad", "component": "hospital.UnlockZone"})") + "," +
                    Thing("Desk", R"(, "_mainUnlockIndexRequired": 3)") + "," + Thing("Office", R"(, "_requirement": 2)") + "," +
-                   ZoneObjects("Bed2Pad", "Bed2Pad", "hospital.UnlockZone", 4, 0, R"(, "_cost": 100)"));
+                   ZoneObjects("Bed2Pad", "Bed2Pad", "hospital.UnlockZone", 4, 0, R"(, "_cost": 100)" + padFields) + more);
         Step(2);
     }
-    void Restart() {
+    void Restart(const std::string& padFields = "", const std::string& more = "") {
         for (engine::Object* o : world().ActiveScene()->GetRootObjects()) world().Destroy(*o);
         Step();
         engine::Resources::UnloadAll();
-        Build();
+        Build(padFields, more);
     }
     // Inactive objects too.
     engine::Object* Any(const std::string& name) {
@@ -85,6 +85,25 @@ TEST_F(ProgressionTest, BoughtThingRestoredTakesItsPadOffSale) {
     EXPECT_TRUE(CheckOf("Bed2").IsFullUnlocked());
     EXPECT_FALSE(Any("Bed2Pad")->activeSelf());
     for (auto& z : ZoneManager::Instance()->UnlockZones()) EXPECT_NE(z->object().name(), "Bed2Pad");
+}
+
+TEST_F(ProgressionTest, ABoughtThingRestoredRevealsWhatItsPadsShotsWouldAndNoMore) {
+    // Bed2's pad reveals Office, the sub-chain Desk and an upgrade that is switched off.
+    WriteResource("progress/Off", R"({"type": "engine.data.BoolVariable", "fields": {"value": false}})");
+    const std::string pad = R"(, "_nextUnlocks": [{"ref": "Office", "component": "hospital.UnlockCameraDirect"},
+        {"ref": "Desk", "component": "hospital.UnlockCameraDirect"}, {"ref": "Upgrade", "component": "hospital.UnlockCameraDirect"}])";
+    const std::string upgrade = R"(, {"id": "Upgrade", "name": "Upgrade", "parent": null, "active": false, "components": [
+        {"type": "hospital.UnlockCheck", "fields": {}},
+        {"type": "hospital.UnlockCameraDirect", "fields": {"_upgradeEnabled": {"asset": "progress/Off"}}}]})";
+    Build(pad, upgrade);
+    Progression().AddProgression(1);
+    Any("Bed2")->SetActive(true);
+    CheckOf("Bed2").FullUnlock();
+    Restart(pad, upgrade);  // as if killed before the pad's shots
+    EXPECT_TRUE(Shown("Office"));
+    EXPECT_FALSE(Shown("Desk")) << "a sub-chain entry waits for its chain";
+    EXPECT_FALSE(Shown("Upgrade")) << "its upgrade is switched off";
+    EXPECT_FALSE(Prefs::HasKey("1Upgrade"));
 }
 
 TEST_F(ProgressionTest, RequirementCountsSurviveARestart) {
@@ -130,7 +149,7 @@ TEST_F(ProgressionTest, NursesAndProgressionAreCountedPerHospital) {
 // without any scene actions included, and control comes back once the queue is empty.
 class RevealShotTest : public hospital::testing::FloorFixture {
 protected:
-    void Build() {
+    void Build(const std::string& padFields = "", const std::string& more = "") {
         const std::string vcam = R"([{"type": "engine.VirtualCamera", "fields": {"priority": 1}}])";
         const auto thing = [](const char* id) {
             return std::string(R"({"id": ")") + id + R"(", "name": ")" + id + R"(", "parent": null, "active": false, "components": [
