@@ -43,18 +43,26 @@ protected:
 
 TEST_F(OnboardingArrowScenarioTest, TheFirstMinutesLeadFromTheStartMoneyToTheFirstEmergencyPatient) {
     // A fresh hospital 1: collect the start money, buy the desk and the first bed (claiming the
-    // star level it brings), check the first patient in, wait for the first ambulance and treat
-    // its patient.
+    // star level it brings) and check the first patient in.
     const std::string steps = std::string(kBoot) + "," + Dump(0) +
         R"(, {"walk_to": "StartMoney/MoneyZone", "timeout": 15}, {"run": 4}, )" + Dump(1) +
         R"(, {"walk_to": "ReceptionUnlock/Pad", "timeout": 15}, {"run": 4}, )" + Dump(2) +
         R"(, {"walk_to": "Bed1Unlock/Pad", "timeout": 15}, {"run": 4.5}, {"tap": "MainCanvas/StarReward/Claim"}, {"run": 0.5}, )" +
-        Dump(3) + R"(, {"walk_to": "Reception1/ReceptionZone", "timeout": 15}, {"run": 4}, )" + Dump(4) +
-        R"(, {"run": 100}, )" + Dump(5) + R"(, {"walk_to": "ERBed1/BedZone", "timeout": 20}, {"run": 8}, )" + Dump(6);
+        Dump(3) + R"(, {"walk_to": "Reception1/ReceptionZone", "timeout": 15}, {"run": 4}, )" + Dump(4);
     WriteFile("script.json", "[" + steps + R"(, {"quit": true}])");
     ASSERT_EQ(RunHospital({"--script", Path("script.json"), "--data-dir", Path("data"), "--seed", "7", "--dump-objects",
                            "*Arrow*"}),
               0)
+        << Stderr();
+    // Later, with the ward and the pharmacy bought: the emergency room's pad is bought, the first
+    // ambulance comes and its patient is treated.
+    WriteFile("bought.json", R"([{"set_prefs": {"1ChairsUnlock": 1, "1Bed2Unlock": 1, "1Bed3Unlock": 1, "1OfficeUnlock": 1,
+        "1Bed4Unlock": 1, "1PharmacyUnlock": 1, "1BedMultiple1Unlock": 1, "1ERUnlock": 0, "Money": 5000.5}}, {"quit": true}])");
+    ASSERT_EQ(RunHospital({"--script", Path("bought.json"), "--data-dir", Path("data"), "--seed", "7"}), 0) << Stderr();
+    const std::string er = std::string(kBoot) + R"(, {"walk_to": "ERUnlock/Pad", "timeout": 25}, {"run": 4}, {"run": 25}, )" + Dump(5) +
+                           R"(, {"walk_to": "ERBed1/BedZone", "timeout": 20}, {"run": 8}, )" + Dump(6);
+    WriteFile("er.json", "[" + er + R"(, {"quit": true}])");
+    ASSERT_EQ(RunHospital({"--script", Path("er.json"), "--data-dir", Path("data"), "--seed", "7", "--dump-objects", "*Arrow*"}), 0)
         << Stderr();
 
     // Where the one arrow of each step hangs: the start money, the desk's pad, the reception zone
