@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -165,6 +166,10 @@ private:
 };
 
 bool InQuad(const glm::vec3 c[4], glm::vec2 p) {
+    // A quad squashed flat (scaled to zero on an axis) covers nothing, though every point passes the sides' test.
+    float twiceArea = 0.f;
+    for (int i = 0; i < 4; ++i) twiceArea += c[i].x * c[(i + 1) % 4].y - c[(i + 1) % 4].x * c[i].y;
+    if (std::abs(twiceArea) < 1e-6f) return false;
     bool pos = false, neg = false;
     for (int i = 0; i < 4; ++i) {
         glm::vec2 a(c[i]), b(c[(i + 1) % 4]);

@@ -101,6 +101,12 @@ TEST_F(PointerRoutingTest, TopmostTargetAcrossCanvasesGroupsAndInteractability) 
          [](Canvas&, Canvas&, Button&, Button& hb) { hb.SetInteractable(false); }, {"High.down", "High.up", "High.click"}},
         {"a disabled canvas takes no hits", [](Canvas&, Canvas& high, Button&, Button&) { high.SetEnabled(false); },
          {"Low.down", "Low.up", "Low.action", "Low.click"}},
+        {"a button scaled to nothing takes no hits",
+         [](Canvas&, Canvas&, Button&, Button& hb) { hb.transform().SetLocalScale(glm::vec3(0.f)); },
+         {"Low.down", "Low.up", "Low.action", "Low.click"}},
+        {"a button squashed flat takes no hits",
+         [](Canvas&, Canvas&, Button&, Button& hb) { hb.transform().SetLocalScale(glm::vec3(1.f, 0.f, 1.f)); },
+         {"Low.down", "Low.up", "Low.action", "Low.click"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
