@@ -27,12 +27,17 @@ const Pad kPads[] = {
     {"Bed3Unlock", 250, 2.0, "Bed3", "Bed3", 1, true},
     {"OfficeUnlock", 400, 2.5, "DoctorOffice", nullptr, 0, false},
     {"Bed4Unlock", 500, 2.5, "Bed4", "Bed4", 1, false},
-    {"BedMultiple1Unlock", 800, 3.0, "BedMultiple1", "BedMultiple1", 3, true},
-    {"MapUnlock", 1000, 3.0, "MapZone", nullptr, 0, false},
-    {"Hospital2Unlock", 2000, 3.5, "Hospital2Sign", nullptr, 0, true},
+    {"PharmacyUnlock", 600, 2.5, "PharmacyCounter", nullptr, 0, true},
+    {"BedMultiple1Unlock", 800, 3.0, "BedMultiple1", "BedMultiple1", 3, false},
+    {"PharmacyAIUnlock", 1000, 3.0, "PharmacyAttendant", nullptr, 0, false},
+    {"ERUnlock", 1200, 3.0, "ERBed1", nullptr, 0, true},
+    {"ERBed2Unlock", 1400, 3.0, "ERBed2", nullptr, 0, false},
+    {"ERBed3Unlock", 1600, 3.0, "ERBed3", nullptr, 0, false},
+    {"MapUnlock", 2000, 3.0, "MapZone", nullptr, 0, false},
+    {"Hospital2Unlock", 3000, 3.5, "Hospital2Sign", nullptr, 0, true},
 };
-constexpr int kPadsTotal = 5230;
-constexpr int kStarRewards = 100 + 250 + 500 + 1000;
+constexpr int kPadsTotal = 13030;
+constexpr int kStarRewards = 100 + 250 + 500 + 1000 + 2000;
 
 class EarnedPlayScenarioTest : public scenarios::ScenarioFixture {
 protected:
@@ -65,6 +70,9 @@ protected:
             s += R"(, {"repeat": [)" + Round(p, beds, desk) + R"(], "until": ")" + p.sold + R"(", "times": 80})";
             s += R"(, {"dump": ")" + dumpPrefix + std::to_string(i) + R"(.json"})";
             // The stars fly and the reveal shot ends before the reward panel opens.
+            // By the last pad the doctor's rounds have opened his upgrade screen in the office: it is
+            // closed before the last reward is claimed.
+            if (i + 1 == std::size(kPads)) s += R"(, {"run": 1}, {"tap": "MainCanvas/DoctorUpgrades/Close"})";
             if (p.starLevel) s += R"(, {"run": 5}, {"tap": "MainCanvas/StarReward/Claim"}, {"run": 0.5})";
             if (p.bed) beds.push_back(&p);
             desk = desk || std::string(p.sold) == "Reception1";
@@ -137,7 +145,7 @@ TEST_F(EarnedPlayScenarioTest, TheDoctorEarnsEveryPadByTreatingAndCollectingAndO
     EXPECT_EQ(Key(last, "MapButtonUnlocked", 0), 1);
 
     EXPECT_EQ(end["scene"]["name"], "Hospital2");
-    EXPECT_DOUBLE_EQ(Money(end), Money(last) + 1000);  // the last star reward, carried over
+    EXPECT_DOUBLE_EQ(Money(end), Money(last) + 2000);  // the last star reward, carried over
     for (auto& line : end["log"])
         if (line["type"] != "Error" || line["message"].get<std::string>().find("country") == std::string::npos)
             ADD_FAILURE() << line.dump();
