@@ -50,7 +50,8 @@ PAD_AT = {
     "ERBed3Unlock": (21.7, 0, 5.0), "MapUnlock": (3, 0, -3.5), "Hospital2Unlock": (3, 0, -0.8),
     "ERNursesUnlock": (15.0, 0, 1.5), "WardUpgrade1Unlock": (-7.2, 0, 8.5), "WardUpgrade2Unlock": (-7.2, 0, 8.5),
 }
-PHARMACY_UPGRADE_AT = (5.2, 0, -4.3)
+# West of the shelves, off the doctor's way between the medicine store and the shelves.
+PHARMACY_UPGRADE_AT = (2.6, 0, -5.4)
 
 
 def _filled():

@@ -18,7 +18,7 @@ protected:
     void BuyWard() {
         WriteFile("bought.json", R"([{"set_prefs": {"1Progression": 0, "1PatientStarted": 1, "1ReceptionUnlock": 1,
             "1Bed1Unlock": 1, "1ChairsUnlock": 1, "1Bed2Unlock": 1, "1Bed3Unlock": 1, "1OfficeUnlock": 1, "1Bed4Unlock": 1,
-            "1PharmacyUnlock": 1, "1BedMultiple1Unlock": 1, "1ERUnlock": 0, "Money": 5000.5}}, {"quit": true}])");
+            "1PharmacyUnlock": 1, "1BedMultiple1Unlock": 1, "1PharmacyAIUnlock": 1, "1ERUnlock": 0, "Money": 5000.5}}, {"quit": true}])");
         ASSERT_EQ(Wait(Spawn({"--scene", "Hospital1", "--data-dir", Path("data"), "--seed", "7", "--script", Path("bought.json")})), 0)
             << Stderr();
     }
