@@ -359,20 +359,7 @@ for name in ("MainProgress", "SubProgress"):
     write_json("data/unlocks/Hospital2" + name, {"type": "engine.data.IntVariable",
                                                  "fields": {"guid": "2" + name, "saved": True, "value": 0}})
 
-# The starting money: collecting it starts the progression and shows the reception's pad.
-obj("startMoney", "StartMoney", pos=(-1.0, 0, 1.5))
-obj("startMoneyRoot", "StackRoot", parent="startMoney")
-slots = ["startMoneySlot%d" % i for i in range(4)]
-obj("startMoneyStack", "MoneyStack", parent="startMoneyRoot", components=[comp(
-    "hospital.MoneyStackBegin", _stackParent=ref("startMoneyStack", "engine.Transform"),
-    _stackSlots=[ref(x, "engine.Transform") for x in slots], _yOffset=0.13,
-    _firstUnlock=ref("ReceptionUnlock"), _firstObjectUnlockZone=ref("ReceptionUnlock", "engine.Transform"))])
-for i, x in enumerate(slots):
-    obj(x, "Slot%d" % i, parent="startMoneyStack", pos=(-0.25 + 0.5 * (i % 2), 0, -0.15 + 0.3 * (i // 2)))
-obj("startMoneyZone", "MoneyZone", parent="startMoney", pos=(0, 0, -0.9), components=[comp(
-    "hospital.MoneyZone", _zoneObject=ref("startMoneyZoneVol"), _zoneCollider=ref("startMoneyZoneVol", "hospital.ZoneCollider"),
-    _moneyStack=ref("startMoneyStack", "hospital.MoneyStack"))])
-zone_volume("startMoneyZoneVol", "startMoneyZone", 1.2, marker="MoneyMarker")
+unlock_pads.start_money((-1.0, 0, 1.5))
 
 unlocks = [u[0] for u in ORDER]
 obj("progression", "Progression", components=[

@@ -5,6 +5,8 @@ build(objects) runs after the floor is built: it hides what the pads sell and ad
 """
 import os
 
+import unlock_pads
+from unlock_pads import filled_image
 from scenegen import RES, objects, obj, comp, ref, asset, looks, write_json
 
 # Buying order: (unlock name, what it shows, price, stars, drain seconds, rewarded placement, free).
@@ -54,11 +56,6 @@ PAD_AT = {
 PHARMACY_UPGRADE_AT = (2.6, 0, -5.4)
 
 
-def _filled():
-    """A fill image (its "type" field cannot be a keyword of comp)."""
-    return {"type": "engine.ui.Image", "enabled": True, "fields": {"type": "Filled", "fillAmount": 0}}
-
-
 def _hide(objects, ids):
     for o in objects:
         if o["id"] in ids:
@@ -78,19 +75,7 @@ def _pad_zone(pad, parent, price, stars, drain, placement, free=False, sells=(),
         _timeNeeded=drain, _cost=price, _isBedSFX=bed_sfx, _isUpgradeSFX=upgrade,
         _normal=ref(pad + "Normal"), _adReward=ref(pad + "Ad"), _fillAd=ref(pad + "AdFill", "engine.ui.Image"),
         _transactionType=kind, _adPlacement=placement, _isFree=free, _nextUnlocks=list(nexts))])
-    obj(vol, "Volume", parent=pad, layer="Zone", tag="UnlockZone", components=[
-        comp("engine.BoxCollider", isTrigger=True, size=[1.6, 2, 1.6], center=[0, 1, 0]),
-        comp("hospital.ZoneCollider")] + looks("Plane", (1.6, 1, 1.6), "UnlockPad", offset=(0, 0.03, 0), shadow=False))
-    obj(pad + "Normal", "Normal", parent=pad, components=looks("Box", (1.2, 0.05, 1.2), "UnlockPad", shadow=False))
-    obj(pad + "Ad", "AdReward", parent=pad, active=False, components=looks("Box", (1.2, 0.05, 1.2), "UnlockAd", shadow=False))
-    obj(pad + "Label", "Label", parent=pad, pos=(0, 1.6, 0), components=[
-        comp("engine.ui.RectTransform", sizeDelta=[2, 1]), comp("engine.ui.Canvas", renderMode="WorldSpace", sortingOrder=2)])
-    obj(pad + "Price", "Price", parent=pad + "Label", components=[
-        comp("engine.ui.RectTransform", sizeDelta=[2, 0.6]), comp("engine.ui.Text", text=str(price), fontSize=40)])
-    obj(pad + "Fill", "Fill", parent=pad + "Label", components=[
-        comp("engine.ui.RectTransform", sizeDelta=[2, 0.2]), _filled()])
-    obj(pad + "AdFill", "AdFill", parent=pad + "Ad", components=[
-        comp("engine.ui.RectTransform", sizeDelta=[2, 0.2]), _filled()])
+    unlock_pads.pad_looks(pad, price)
 
 
 def _pad(unlock, price, stars, drain, placement, free, sells, next_unlocks, disables=(), actions=(), external=(),
@@ -264,22 +249,7 @@ def build(objects):
     for unlock, sells, price, stars, drain, placement, free in SIDE:
         _pad(unlock, price, stars, drain, placement, free, sells, [])
     ward = build_ward_upgrade()
-    # The starting money: collecting it starts the progression and shows the first pad.
-    obj("startMoney", "StartMoney", pos=(-1.5, 0, 1.0))
-    obj("startMoneyRoot", "StackRoot", parent="startMoney")
-    slots = ["startMoneySlot%d" % i for i in range(4)]
-    obj("startMoneyStack", "MoneyStack", parent="startMoneyRoot", components=[comp(
-        "hospital.MoneyStackBegin", _stackParent=ref("startMoneyStack", "engine.Transform"),
-        _stackSlots=[ref(s, "engine.Transform") for s in slots], _yOffset=0.13,
-        _firstUnlock=ref("ReceptionUnlock"), _firstObjectUnlockZone=ref("ReceptionUnlock", "engine.Transform"))])
-    for i, s in enumerate(slots):
-        obj(s, "Slot%d" % i, parent="startMoneyStack", pos=(-0.25 + 0.5 * (i % 2), 0, -0.15 + 0.3 * (i // 2)))
-    obj("startMoneyZone", "MoneyZone", parent="startMoney", pos=(0, 0, -0.9), components=[comp(
-        "hospital.MoneyZone", _zoneObject=ref("startMoneyZoneVol"), _zoneCollider=ref("startMoneyZoneVol", "hospital.ZoneCollider"),
-        _moneyStack=ref("startMoneyStack", "hospital.MoneyStack"))])
-    obj("startMoneyZoneVol", "Volume", parent="startMoneyZone", layer="Zone", components=[
-        comp("engine.BoxCollider", isTrigger=True, size=[1.2, 2, 1.2], center=[0, 1, 0]),
-        comp("hospital.ZoneCollider")] + looks("Plane", (1.2, 1, 1.2), "MoneyMarker", offset=(0, 0.02, 0), shadow=False))
+    unlock_pads.start_money((-1.5, 0, 1.0))
 
     unlocks = [o[0] for o in ORDER]
     obj("progression", "Progression", components=[

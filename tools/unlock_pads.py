@@ -7,7 +7,7 @@ name + "Pad".
 from scenegen import obj, comp, ref, looks
 
 
-def _filled():
+def filled_image():
     """A fill image (its "type" field cannot be a keyword of comp)."""
     return {"type": "engine.ui.Image", "enabled": True, "fields": {"type": "Filled", "fillAmount": 0}}
 
@@ -35,6 +35,13 @@ def pad(unlock, name, at, price, stars, drain, placement, sells, actions=(), nex
         _timeNeeded=drain, _cost=price, _isBedSFX=bed_sfx, _normal=ref(p + "Normal"), _adReward=ref(p + "Ad"),
         _fillAd=ref(p + "AdFill", "engine.ui.Image"), _transactionType=name[:-len("Unlock")] if name.endswith("Unlock") else name,
         _adPlacement=placement, _isFree=free, _nextUnlocks=[ref(n, "hospital.UnlockCameraDirect") for n in next_unlocks])])
+    pad_looks(p, price)
+    return unlock
+
+
+def pad_looks(p, price):
+    """A pad's volume, its plain and ad looks and its label with the price and the two fills."""
+    vol = p + "Vol"
     obj(vol, "Volume", parent=p, layer="Zone", tag="UnlockZone", components=[
         comp("engine.BoxCollider", isTrigger=True, size=[1.6, 2, 1.6], center=[0, 1, 0]),
         comp("hospital.ZoneCollider")] + looks("Plane", (1.6, 1, 1.6), "UnlockPad", offset=(0, 0.03, 0), shadow=False))
@@ -44,6 +51,25 @@ def pad(unlock, name, at, price, stars, drain, placement, sells, actions=(), nex
         comp("engine.ui.RectTransform", sizeDelta=[2, 1]), comp("engine.ui.Canvas", renderMode="WorldSpace", sortingOrder=2)])
     obj(p + "Price", "Price", parent=p + "Label", components=[
         comp("engine.ui.RectTransform", sizeDelta=[2, 0.6]), comp("engine.ui.Text", text=str(price), fontSize=40)])
-    obj(p + "Fill", "Fill", parent=p + "Label", components=[comp("engine.ui.RectTransform", sizeDelta=[2, 0.2]), _filled()])
-    obj(p + "AdFill", "AdFill", parent=p + "Ad", components=[comp("engine.ui.RectTransform", sizeDelta=[2, 0.2]), _filled()])
-    return unlock
+    obj(p + "Fill", "Fill", parent=p + "Label", components=[comp("engine.ui.RectTransform", sizeDelta=[2, 0.2]), filled_image()])
+    obj(p + "AdFill", "AdFill", parent=p + "Ad", components=[comp("engine.ui.RectTransform", sizeDelta=[2, 0.2]), filled_image()])
+
+
+def start_money(at):
+    """The starting money's stack and zone: collecting it starts the progression and shows the
+    reception's pad."""
+    obj("startMoney", "StartMoney", pos=at)
+    obj("startMoneyRoot", "StackRoot", parent="startMoney")
+    slots = ["startMoneySlot%d" % i for i in range(4)]
+    obj("startMoneyStack", "MoneyStack", parent="startMoneyRoot", components=[comp(
+        "hospital.MoneyStackBegin", _stackParent=ref("startMoneyStack", "engine.Transform"),
+        _stackSlots=[ref(s, "engine.Transform") for s in slots], _yOffset=0.13,
+        _firstUnlock=ref("ReceptionUnlock"), _firstObjectUnlockZone=ref("ReceptionUnlock", "engine.Transform"))])
+    for i, s in enumerate(slots):
+        obj(s, "Slot%d" % i, parent="startMoneyStack", pos=(-0.25 + 0.5 * (i % 2), 0, -0.15 + 0.3 * (i // 2)))
+    obj("startMoneyZone", "MoneyZone", parent="startMoney", pos=(0, 0, -0.9), components=[comp(
+        "hospital.MoneyZone", _zoneObject=ref("startMoneyZoneVol"), _zoneCollider=ref("startMoneyZoneVol", "hospital.ZoneCollider"),
+        _moneyStack=ref("startMoneyStack", "hospital.MoneyStack"))])
+    obj("startMoneyZoneVol", "Volume", parent="startMoneyZone", layer="Zone", components=[
+        comp("engine.BoxCollider", isTrigger=True, size=[1.2, 2, 1.2], center=[0, 1, 0]),
+        comp("hospital.ZoneCollider")] + looks("Plane", (1.2, 1, 1.2), "MoneyMarker", offset=(0, 0.02, 0), shadow=False))
