@@ -21,7 +21,8 @@ protected:
     void SetUp() override {
         WindowWorld::SetUp();
         // 0.4 pixels a point: a 20 px banner with a 128 px ad, a 120 x 100 medium rectangle.
-        engine::Device::SetScreen({window->width(), window->height(), 64.f, {0, 0, window->width(), window->height()}});
+        const float w = static_cast<float>(window->width()), h = static_cast<float>(window->height());
+        engine::Device::SetScreen({window->width(), window->height(), 64.f, {0, 0, w, h}});
         MakeCanvas();
         AdMediation::Configure({{"initDelay", 0}, {"loadDelay", 0.1}});
         AdMediation::SetSdkKey(std::string(86, 'k'));
