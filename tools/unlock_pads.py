@@ -55,6 +55,42 @@ def pad_looks(p, price):
     obj(p + "AdFill", "AdFill", parent=p + "Ad", components=[comp("engine.ui.RectTransform", sizeDelta=[2, 0.2]), filled_image()])
 
 
+def pad_zone(pad, parent, price, stars, drain, placement, free=False, sells=(), disables=(), actions=(), nexts=(),
+             bed_sfx=False, upgrade=False, external=(), late=(), kind=None, pos=(0, 0, 0), active=False):
+    """The pad the doctor pays into: its volume, its two looks and its price label."""
+    vol = pad + "Vol"
+    obj(pad, "Pad", parent=parent, pos=pos, active=active, components=[comp(
+        "hospital.UnlockZone", _zoneObject=ref(vol), _zoneCollider=ref(vol, "hospital.ZoneCollider"),
+        _canvas=ref(pad + "Label", "engine.ui.Canvas"), _moneyText=ref(pad + "Price", "engine.ui.Text"),
+        _fill=ref(pad + "Fill", "engine.ui.Image"), _starReward=stars, _toBeUnlocked=[ref(s) for s in sells],
+        _toBeDisabled=[ref(s) for s in disables], _unlockActions=list(actions), _externalActions=list(external),
+        _lateActions=list(late),
+        _timeNeeded=drain, _cost=price, _isBedSFX=bed_sfx, _isUpgradeSFX=upgrade,
+        _normal=ref(pad + "Normal"), _adReward=ref(pad + "Ad"), _fillAd=ref(pad + "AdFill", "engine.ui.Image"),
+        _transactionType=kind, _adPlacement=placement, _isFree=free, _nextUnlocks=list(nexts))])
+    pad_looks(pad, price)
+
+
+def unlockable(unlock, at, price, stars, drain, placement, calls, free=False, sells=(), disables=(), nexts=(), external=(),
+               late=(), upgrade=None, zone_number=None):
+    """The unlockable `unlock` (object and name alike, hidden until its reveal shot) with its pad
+    child, whose purchase runs `calls`. `zone_number` is the star level that opens it."""
+    pad = unlock + "Pad"
+    camera = dict(_follow=ref(unlock, "engine.Transform"), _orthoSizeOverride=9.0, _delay=0.6, _duration=1.2)
+    if upgrade:
+        camera["_upgradeEnabled"] = upgrade
+    if zone_number is not None:
+        camera["_zoneNumber"] = zone_number
+    obj(unlock, unlock, pos=at, active=False, components=[
+        comp("hospital.UnlockCheck", _fullEnabled=[ref(s) for s in sells], _fullDisabled=[ref(s) for s in disables],
+             _unlockZone=ref(pad, "hospital.UnlockZone"), _unlockCameraDirect=ref(unlock, "hospital.UnlockCameraDirect")),
+        comp("hospital.UnlockCameraDirect", **camera),
+        comp("hospital.UnlockZoneAnimControl", _unlockZone=ref(pad), _delay=0.25)])
+    pad_zone(pad, unlock, price, stars, drain, placement, free=free, sells=sells, disables=disables, actions=calls,
+             nexts=[ref(n, "hospital.UnlockCameraDirect") for n in nexts], bed_sfx=unlock.startswith("Bed"),
+             upgrade=upgrade is not None, external=external, late=late, kind=unlock[:-len("Unlock")])
+
+
 def start_money(at):
     """The starting money's stack and zone: collecting it starts the progression and shows the
     reception's pad."""
