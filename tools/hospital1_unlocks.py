@@ -36,6 +36,9 @@ DISABLES = {"ERUnlock": ["erGate"]}
 # Side pads, off the buying order: the emergency nurses' pad shows after the first emergency
 # delivery (the emergency manager reveals it).
 SIDE = [("ERNursesUnlock", ["erNurses"], 1500, 3, 3.0, 40, False)]
+# The medicine nurse's unlock, built with the pharmacy: the refills reveal it, and a restart puts it
+# back and in the opening tour like every other unlock.
+MEDICINE_NURSE = "pharmacyMedNurseUnlock"
 # The pharmacy's upgrades: +1 medicine a restock and a 25 % faster counter each.
 PHARMACY_UPGRADES = [900, 1800]
 # Hospital 1's ward as one room: level 1 and 2 pay more per bed; each level offers a plain look
@@ -54,6 +57,11 @@ PAD_AT = {
 }
 # West of the shelves, off the doctor's way between the medicine store and the shelves.
 PHARMACY_UPGRADE_AT = (2.6, 0, -5.4)
+# The upgrade rooms' pads, in the office's space (the office stands at (9, 0, 11)). Both lie against
+# the north wall, north of the ward beds' zones and of the way into the emergency wing, so the
+# doctor's rounds never stop on one: his own in the north-east corner, the staff's behind the
+# nurses' posts.
+UPGRADE_PAD_AT = ((1.2, 0, 1.2), (-2.2, 0, 1.3))
 
 
 def _hide(objects, ids):
@@ -168,7 +176,7 @@ def build(objects):
              _pharmacyUnlockData=asset("data/unlocks/Hospital1PharmacyPrices"),
              _pharmacyUnlockZones=[ref(p, "hospital.UnlockZone") for p in upgrade_pads]),
         comp("hospital.ProgressionManager", _beginMoneyStack=ref("startMoney"),
-             _unlockChecks=[ref(u, "hospital.UnlockCheck") for u in unlocks + [o[0] for o in SIDE] + ward],
+             _unlockChecks=[ref(u, "hospital.UnlockCheck") for u in unlocks + [o[0] for o in SIDE] + [MEDICINE_NURSE] + ward],
              _mainProgress=asset("data/unlocks/Hospital1MainProgress"),
              _subProgress=asset("data/unlocks/Hospital1SubProgress")),
         comp("hospital.AdController")])
@@ -193,7 +201,7 @@ def build_hud(objects):
                                             "StaffAmountLevel"))
     progress_parts.tree_data("UpgradeTree", TREE)
     progress_parts.star_bar(1)
-    progress_parts.upgrade_rooms([1])
+    progress_parts.upgrade_rooms([1], pad_at=UPGRADE_PAD_AT)
     progress_parts.upgrade_tree("UpgradeTree", len(TREE))
     # Between the beds and the middle of the floor, clear of where the doctor starts.
     progress_parts.ad_offers((0, 0, 6.6), (14, 2.6), "bed1")

@@ -70,9 +70,6 @@ protected:
             s += R"(, {"repeat": [)" + Round(p, beds, desk) + R"(], "until": ")" + p.sold + R"(", "times": 80})";
             s += R"(, {"dump": ")" + dumpPrefix + std::to_string(i) + R"(.json"})";
             // The stars fly and the reveal shot ends before the reward panel opens.
-            // By the last pad the doctor's rounds have opened his upgrade screen in the office: it is
-            // closed before the last reward is claimed.
-            if (i + 1 == std::size(kPads)) s += R"(, {"run": 1}, {"tap": "MainCanvas/DoctorUpgrades/Close"})";
             if (p.starLevel) s += R"(, {"run": 5}, {"tap": "MainCanvas/StarReward/Claim"}, {"run": 0.5})";
             if (p.bed) beds.push_back(&p);
             desk = desk || std::string(p.sold) == "Reception1";
@@ -111,7 +108,9 @@ protected:
 
 TEST_F(EarnedPlayScenarioTest, TheDoctorEarnsEveryPadByTreatingAndCollectingAndOpensHospital2) {
     WriteFile("script.json", "[" + Play(Path("after")) + R"(, {"quit": true}])");
-    ASSERT_EQ(RunHospital({"--data-dir", Path("data"), "--seed", "7", "--script", Path("script.json"), "--dump", Path("end.json")}), 0)
+    ASSERT_EQ(RunHospital({"--data-dir", Path("data"), "--seed", "7", "--script", Path("script.json"), "--dump", Path("end.json"),
+                           "--dump-objects", "MainCanvas/*Upgrades"}),
+              0)
         << Stderr();
 
     double time = 0;
@@ -124,6 +123,9 @@ TEST_F(EarnedPlayScenarioTest, TheDoctorEarnsEveryPadByTreatingAndCollectingAndO
         }
         EXPECT_GE(d["time"].get<double>(), time);
         time = d["time"].get<double>();
+        // The upgrade pads lie off the rounds: no round stops on one and opens its screen.
+        ASSERT_EQ(d["objects"].size(), 2u);
+        for (auto& screen : d["objects"]) EXPECT_FALSE(screen["active"].get<bool>()) << screen["path"];
     }
     const Json last = ReadJson("after" + std::to_string(std::size(kPads) - 1) + ".json");
     EXPECT_EQ(Transactions(last, "transactionSpend", ""), kPadsTotal);
