@@ -203,5 +203,6 @@ def build_hud(objects):
     progress_parts.star_bar(1)
     progress_parts.upgrade_rooms([1], pad_at=UPGRADE_PAD_AT)
     progress_parts.upgrade_tree("UpgradeTree", len(TREE))
-    # Between the beds and the middle of the floor, clear of where the doctor starts.
-    progress_parts.ad_offers((0, 0, 6.6), (14, 2.6), "bed1")
+    # The pop-ups' area lies between the beds and the middle of the floor, clear of where the doctor
+    # starts; the offers and the bottom banner come with the second bed.
+    progress_parts.ad_offers((0, 0, 6.6), (14, 2.6), "bed1", banner_parent="bed1")

@@ -299,10 +299,11 @@ def upgrade_tree(name, count):
 
 
 # ---- The ad offers -----------------------------------------------------------------------------
-def ad_offers(area_at, area_size, unlocker_parent, boost_seconds=180.0):
+def ad_offers(area_at, area_size, unlocker_parent, boost_seconds=180.0, banner_parent=None):
     """The reward panels, the boost badge, the area pop-ups appear in (a floor box at `area_at` of
     `area_size` x and z) and the point of progress (`unlocker_parent` shown) from which the offers
-    come. The progression object carries the ad controller."""
+    come; the bottom banner comes once `banner_parent` is shown. The progression object carries the
+    ad controller."""
     for kind in ("Money", "Boost"):
         panel = "adPanel" + kind
         ui(panel, kind + "RewardPanel", "canvas", size=(700, 520), active=False, extra=[comp("engine.ui.Image", color=[0.15, 0.2, 0.3, 0.95])])
@@ -328,6 +329,8 @@ def ad_offers(area_at, area_size, unlocker_parent, boost_seconds=180.0):
         comp("engine.BoxCollider", isTrigger=True, size=[area_size[0], 2, area_size[1]], center=[0, 1, 0]),
         comp("hospital.AdPopUpZone", Placement=15)])
     obj("adUnlocker", "AdUnlocker", parent=unlocker_parent, components=[comp("hospital.AdUnlocker")])
+    if banner_parent:
+        obj("bannerUnlocker", "BannerUnlocker", parent=banner_parent, components=[comp("hospital.AdUnlocker", _isBanner=True)])
     for kind in ("Money", "Boost"):
         write_json("templates/pool/%sPopUp" % kind, {"template": True, "objects": [
             {"id": "root", "name": kind + "PopUp", "parent": None, "active": True, "layer": "Default", "tag": "Untagged",

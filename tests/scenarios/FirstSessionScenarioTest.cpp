@@ -1,5 +1,5 @@
 // A player's first session as the real program runs it, read back from what the analytics
-// services received: the first-open reports, hospital 1's stages, one rewarded video and one
+// services received: the first-open reports, hospital 1's stages, one rewarded video, the banner and one
 // interstitial. Each event is expected as one unbroken run of calls at exactly the services that
 // take its kind, in their fixed order, so a call at any other service breaks the run.
 #include <cstdlib>
@@ -194,6 +194,8 @@ TEST_F(FirstSessionScenarioTest, EachEventOfAFirstSessionReachesExactlyTheServic
             rv + R"(","revenue":"<any>","unit_id":")" + kRewardedUnit + R"("}})")}},
         {"rewarded reward (adapter): the backend hears a click, attribution nothing", RewardBlock(rv)},
         {"rewarded reward (helper): the timer has already stopped", RewardBlock(rv)},
+        // The banner was created when the hospital loaded, so the adapter reports no show of its own.
+        {"banner shown with the second bed: the game's ad event only", {C(R"(ABTest CustomEvent {"name":"ad","value":"type=2;location=1"})")}},
         {"interstitial prompt: backend and A/B service only",
          {C(R"(AnalyticsBackend LogEvent {"name":"ad_interstitial","params":{"action":"prompt","placement":")" + is + R"(","is_first":1}})"),
           C(R"(ABTest CustomEvent {"name":"ad_is","params":{"action":"Prompt","placement":")" + is + R"("}})")}},
@@ -239,6 +241,22 @@ TEST_F(FirstSessionScenarioTest, EachEventOfAFirstSessionReachesExactlyTheServic
         }
         at = found + static_cast<int>(block.size());
     }
+
+    // The banner comes up once, when the second bed is bought.
+    int bed2 = -1, banner = -1, banners = 0;
+    for (std::size_t i = 0; i < dump["services"].size(); ++i) {
+        const Json& c = dump["services"][i];
+        if (c["call"] == "CustomEvent" && c["args"]["name"] == "transactionSpend" &&
+            c["args"]["value"].get<std::string>().find("transactionSystem=Bed2") != std::string::npos)
+            bed2 = static_cast<int>(i);
+        if (c["service"] == "AdMediation" && c["call"] == "ShowView" && c["args"]["kind"] == "banner") {
+            banner = static_cast<int>(i);
+            ++banners;
+        }
+    }
+    ASSERT_GE(bed2, 0);
+    EXPECT_EQ(banners, 1);
+    EXPECT_GT(banner, bed2);
 
     // The first rewarded reward carries the time from the show to the close of the ad (5 s).
     const int reward = Find(calls, blockOf("rewarded reward (adapter): the backend hears a click, attribution nothing"));
