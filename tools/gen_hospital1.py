@@ -10,6 +10,7 @@ import json
 import os
 
 from scenegen import ROOT, RES, objects, obj, comp, ref, asset, looks, write_json, save_scene
+import alert_parts
 import floor_parts
 from floor_parts import zone_volume, gauge, money_stack
 
@@ -261,9 +262,8 @@ for i in range(NURSES):
         comp("hospital.NurseAIControl", _agent=ref(nurse, "engine.NavMeshAgent"), _anim=ref(nurse, "engine.Animator"),
              _nurseAIAnimControl=ref(nurse, "hospital.NurseAIAnimControl"), _treatmentSpeed=0.8)]
         + looks("Capsule", (0.5, 1.6, 0.5), "Nurse", offset=(0, 0.8, 0)))
-    # Its upgrade record, saved under the nurse's name; hospital 1 sells no nurse levels of its own.
-    obj(nurse + "Upgrade", "UpgradeCheck", parent=nurse, components=[comp("hospital.NurseUpgradeCheck",
-        _nurseAIControl=ref(nurse, "hospital.NurseAIControl"), _upgradeZones=[])])
+    # Hospital 1 sells no nurse levels of its own.
+    alert_parts.nurse_upgrade(nurse)
 
 # The doctor, steered by the joystick.
 obj("doctor", "Doctor", pos=(-1.5, 0, 3.5), layer="Doctor", tag="Player", components=[
@@ -306,7 +306,7 @@ for i in range(2):
 for i in range(3):
     vcam("cmFree%d" % i, "CM Free%d" % i, 1)
 vcam("cmNurse", "CM FirstNurse", 1, follow="office")
-vcam("cmAlert", "CM Alert", 1)
+alert_parts.alert_camera()
 # Drag-to-pan over the floor's extent; off in play, where a drag steers the doctor.
 objects[[o["id"] for o in objects].index("cameras")]["components"].append(
     comp("hospital.CameraMove", minPosition=[-9, -6], maxPosition=[9, 10], dragSpeed=2.0, moveCamera=False))
@@ -325,44 +325,7 @@ obj("joystickHandle", "Handle", parent="joystickBg", layer="UI", components=[
     comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[110, 110]),
     comp("engine.ui.Image", color=[1, 1, 1, 0.8])])
 
-# The screen-edge pointer toward the current arrow, around the screen's centre where the doctor is.
-obj("pointerRoot", "ArrowPointer", parent="canvas", layer="UI", components=[
-    comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[0, 0])])
-obj("pointer", "Pointer", parent="pointerRoot", layer="UI", components=[
-    comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[70, 100]),
-    comp("hospital.ArrowControl", _arrowImage=ref("pointerImage"))])
-obj("pointerImage", "Image", parent="pointer", layer="UI", active=False, components=[
-    comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[70, 100]),
-    comp("engine.ui.Image", color=[1.0, 0.85, 0.2, 0.95])])
-
-# The alert side buttons down the left edge, over the joystick so a press reaches them: the
-# navigation tour with its red dot, the most urgent critical patient with his time left, and the
-# empty medicine shelves.
-obj("alerts", "AlertManager", components=[comp("hospital.AlertManager", _alertCam=ref("cmAlert", "engine.VirtualCamera"),
-    _critPatientButton=ref("critButton"), _critPatientWarning=ref("critButton", "hospital.CritPatientWarning"),
-    _medShelfButton=ref("medButton"), _medShelf=ref("pharmacyShelf1", "engine.Transform"), _naviRedDot=ref("naviRedDot"))])
-
-
-def side_button(id, name, y, method, color, active=True, extra=(), clicks=()):
-    obj(id, name, parent="canvas", layer="UI", active=active, components=[
-        comp("engine.ui.RectTransform", anchorMin=[0, 0.5], anchorMax=[0, 0.5], sizeDelta=[120, 120], anchoredPosition=[90, y]),
-        comp("engine.ui.Image", color=color),
-        comp("engine.ui.Button", onClick=[{"target": ref(id, "hospital.SideButton"), "method": method}] + list(clicks)),
-        comp("hospital.SideButton"), comp("hospital.ButtonAnimation")] + list(extra))
-
-
-side_button("naviButton", "NaviButton", 160, "MoveCamNavi", [0.95, 0.95, 0.95, 0.9],
-            clicks=[{"target": ref("naviRedDot"), "method": "SetActive", "arg": False}])
-obj("naviRedDot", "RedDot", parent="naviButton", layer="UI", active=False, components=[
-    comp("engine.ui.RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], sizeDelta=[36, 36], anchoredPosition=[-12, -12]),
-    comp("engine.ui.Image", color=[0.95, 0.2, 0.2, 1])])
-side_button("critButton", "CritPatientButton", 20, "MoveCamCriticalPatient", [0.95, 0.35, 0.3, 0.9], active=False,
-            extra=[comp("hospital.CritPatientWarning", _timerFill=ref("critFill", "engine.ui.Image"))])
-obj("critFill", "TimeLeft", parent="critButton", layer="UI", components=[
-    comp("engine.ui.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-24, -24]),
-    {"type": "engine.ui.Image", "enabled": True,
-     "fields": {"color": [1, 1, 1, 0.85], "type": "Filled", "fillMethod": "Radial360", "fillAmount": 1}}])
-side_button("medButton", "MedShelfButton", -120, "MoveCamMedShelves", [0.45, 0.75, 0.95, 0.9], active=False)
+alert_parts.hud()
 
 # Settings: a button on the HUD opens the panel with the three switches and a close button.
 obj("settingsButton", "SettingsButton", parent="canvas", layer="UI", components=[

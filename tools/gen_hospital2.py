@@ -3,8 +3,9 @@
 tools/hospital1_base.json set for hospital 2, its ward (reception, chairs, six ward beds, the
 multi-patient bed, nurses to hire, the doctor, the HUD), its operating room of emergency-room beds
 for the surgery patients that come through the reception, the emergency room with its ambulance,
-and the pharmacy. The ward opens from an empty floor: its starting money, then unlock pads in
-buying order. Its preference keys carry the prefix 2.
+and the pharmacy. It opens from an empty floor: its starting money, then unlock pads in buying
+order, the pharmacy's and the operating room's after the ward's. Its preference keys carry the
+prefix 2.
 
 It shares the assets and templates of hospital 1 (gen_hospital1.py writes those of the ward; this
 script rewrites the emergency and pharmacy ones, which are the same).
@@ -15,8 +16,10 @@ import copy
 import json
 import os
 
+import alert_parts
 import hospital1_wing as wing
 import unlock_pads
+import wing_unlocks
 from scenegen import ROOT, RES, objects, obj, comp, ref, asset, looks, write_json, save_scene
 import floor_parts
 from floor_parts import zone_volume, gauge, money_stack
@@ -49,7 +52,9 @@ for o in base:
 # Managers the floor needs.
 obj("player", "PlayerManager", components=[comp("hospital.PlayerManager", _player=ref("doctor", "hospital.PlayerControl"),
                                                 PlayerMoveSpeed=4.0, BasePlayerTreatmentSpeedMultiplier=1.0,
-                                                NurseMoveSpeed=2.88, _maxCount=3, _testingStartMoney=0)])
+                                                NurseMoveSpeed=2.88, _maxCount=3, _testingStartMoney=0,
+                                                # The floating joystick shows its background while a finger steers.
+                                                _controlDetection=ref("joystickBg"))])
 obj("settings", "SettingsManager", components=[comp("hospital.SettingsManager", _bgm=ref("music", "engine.AudioSource"),
                                                     _sfx=[ref("sfxMoney", "engine.AudioSource"),
                                                           ref("sfxTreatment", "engine.AudioSource"),
@@ -148,6 +153,8 @@ for i in range(NURSES):
         comp("hospital.NurseAIControl", _agent=ref(nurse, "engine.NavMeshAgent"), _anim=ref(nurse, "engine.Animator"),
              _nurseAIAnimControl=ref(nurse, "hospital.NurseAIAnimControl"), _treatmentSpeed=0.8)]
         + looks("Capsule", (0.5, 1.6, 0.5), "Nurse", offset=(0, 0.8, 0)))
+    # Like hospital 1, hospital 2 sells no nurse levels of its own.
+    alert_parts.nurse_upgrade(nurse)
 
 # The doctor, steered by the joystick.
 obj("doctor", "Doctor", pos=(-1.5, 0, 3.5), layer="Doctor", tag="Player", components=[
@@ -162,14 +169,9 @@ obj("doctorStack", "StackSlot", parent="doctor", pos=(0, 1.0, -0.45))
 obj("doctorStackCursor", "Cursor", parent="doctorStack")
 obj("doctorAttach", "AttachSlot", parent="doctor", pos=(0, 0, 1.2))
 
-write_json("anim/FloorOpening2", {"type": "engine.AnimatorController", "fields": {
-    "parameters": [], "layers": [{"name": "Base", "defaultState": "Opening", "states": [
-        wing.state("Opening", 1.0, events=[(1.0, "EnableSurgery")], to="Open"),
-        wing.state("Open", 1, loop=True)], "anyStateTransitions": []}]}})
-# The patient flow: the reception's pad starts the patients; the opening cue lets surgery
-# patients come among them a second after the hospital loads.
+# The patient flow: the reception's pad starts the patients; the operating room's lets surgery
+# patients come among them.
 obj("patients", "PatientManager", components=[
-    comp("engine.Animator", controller=asset("anim/FloorOpening2")),
     comp("hospital.PatientManager", _spawnPoints=[ref("spawn0", "engine.Transform"), ref("spawn1", "engine.Transform")],
          _firstSpawnPoint=ref("spawnFirst", "engine.Transform"), _doorOut=ref("door", "engine.Transform"),
          _reception1=ref("reception", "hospital.ReceptionDesk"), _bedMultiple=ref("bedGroup", "hospital.BedMultiple"),
@@ -195,6 +197,7 @@ for i in range(2):
 for i in range(3):
     vcam("cmFree%d" % i, "CM Free%d" % i, 1)
 vcam("cmNurse", "CM FirstNurse", 1, follow="office")
+alert_parts.alert_camera()
 obj("arrows", "ArrowManager", components=[comp("hospital.ArrowManager")])
 
 # HUD: the joystick over the whole screen and the event system that feeds it.
@@ -210,6 +213,8 @@ obj("joystickBg", "Background", parent="joystick", layer="UI", components=[
 obj("joystickHandle", "Handle", parent="joystickBg", layer="UI", components=[
     comp("engine.ui.RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[110, 110]),
     comp("engine.ui.Image", color=[1, 1, 1, 0.8])])
+
+alert_parts.hud()
 
 # Settings: a button on the HUD opens the panel with the three switches and a close button.
 obj("settingsButton", "SettingsButton", parent="canvas", layer="UI", components=[
@@ -252,9 +257,12 @@ obj("settingsClose", "Close", parent="settingsPanel", layer="UI", components=[
 write_json("data/upgrades/StaffAmountLevel", {"type": "engine.data.IntVariable", "fields": {"value": 0}})
 write_json("data/upgrades/StaffAmountTable", {"type": "hospital.ScriptableListInt", "fields": {"value": {"list": list(range(NURSES + 1))}}})
 
-# The operating room (whose beds also take the ambulance's patients), its emergency nurses at work
-# from the start and its assistants, the ambulance and the pharmacy.
-or_beds = wing.build_wing(beds, "ORBed", nurses_active=True, opening=30.0, assistants=True, nurse_price=1800)
+# The operating room (whose beds also take the ambulance's patients), its emergency nurses and its
+# assistants, the ambulance and the pharmacy; each on its pads, the wing behind a gate until then.
+or_beds = wing.build_wing(beds, "ORBed", opening=None, assistants=True, nurse_price=1800)
+wing_unlocks.close_pharmacy()
+wing_unlocks.er_gate()
+wing_unlocks.pharmacy_opener()
 
 # The assistants work along with each operating bed's treatment: a zone on the bed's own volume
 # starts them while a nurse stands at the bed or the doctor treats there. Their poses change at
@@ -280,7 +288,9 @@ for bed in or_beds:
 # ---- The progression: the starting money, then the pads in buying order ------------------------
 # (unlock, what it shows, price, stars, drain seconds, rewarded placement, free, where the pad lies).
 # Hospital 2 pays about twice what hospital 1 does (its bills and its starting money), so its pads
-# ask about twice as much, and its fifth ward bed comes before the multi-patient bed.
+# ask about twice as much, and its fifth ward bed comes before the multi-patient bed. The pharmacy
+# opens once the ward is going; the operating room after it, its nurses between its second and
+# third beds. Each operating bed's assistant comes with the bed.
 ORDER = [
     ("ReceptionUnlock", ["reception"], 0, 1, 2.0, 0, True, (-7.6, 0, 2.0)),
     ("Bed1Unlock", ["bed0"], 100, 2, 1.5, 21, False, (-9.1, 0, 6.6)),
@@ -290,19 +300,32 @@ ORDER = [
     ("OfficeUnlock", ["office"], 900, 3, 2.5, 40, False, (7.8, 0, 8.6)),
     ("Bed4Unlock", ["bed3"], 1200, 2, 2.5, 27, False, (0.5, 0, 6.6)),
     ("Bed5Unlock", ["bed4"], 1600, 2, 2.5, 29, False, (3.7, 0, 6.6)),
+    ("PharmacyUnlock", wing_unlocks.PHARMACY, 2000, 3, 2.5, 38, False, (7.0, 0, -4.3)),
     ("BedMultiple1Unlock", ["bedGroup"], 2400, 3, 3.0, 3, False, (4.6, 0, 3.0)),
+    ("PharmacyAIUnlock", ["pharmacyAttendant"], 2800, 2, 3.0, 16, False, (8.9, 0, -3.9)),
+    ("ERUnlock", ["erBed0", "erBed0Assistant", "ambulanceNurse"], 3200, 3, 3.0, 2, False, (10.2, 0, 5.2)),
+    ("ERBed2Unlock", ["erBed1", "erBed1Assistant"], 3600, 2, 3.0, 2, False, (18.1, 0, 5.0)),
+    ("ERNursesUnlock", ["erNurses"], 4000, 3, 3.0, 40, False, (15.0, 0, 1.5)),
+    ("ERBed3Unlock", ["erBed2", "erBed2Assistant"], 4400, 2, 3.0, 2, False, (21.7, 0, 5.0)),
 ]
+# What a pad hides once bought, and what it does besides showing what it sells.
+DISABLES = {"ERUnlock": ["erGate"]}
+ACTIONS = {
+    "ReceptionUnlock": [{"target": ref("patients", "hospital.PatientManager"), "method": "StartSummoningPatient"}],
+    # The ambulance's first call and the first surgery patient both wait for the operating room.
+    "ERUnlock": [{"target": ref("erManager", "hospital.ERManager"), "method": "UnlockER"},
+                 {"target": ref("patients", "hospital.PatientManager"), "method": "EnableSurgery"}],
+}
+LATE = {"PharmacyUnlock": [wing_unlocks.drug_room_onboarding()]}
 sold = {x for u in ORDER for x in u[1]}
 for o in objects:
     if o["id"] in sold:
         o["active"] = False
 for i, (unlock, sells, price, stars, drain, placement, free, at) in enumerate(ORDER):
-    actions = []
-    if unlock == "ReceptionUnlock":
-        actions.append({"target": ref("patients", "hospital.PatientManager"), "method": "StartSummoningPatient"})
     nexts = [ORDER[i + 1][0]] if i + 1 < len(ORDER) else []
-    unlock_pads.pad(unlock, unlock, at, price, stars, drain, placement, sells, actions=actions, next_unlocks=nexts, free=free,
-                    bed_sfx=unlock.startswith("Bed"))
+    unlock_pads.pad(unlock, unlock, at, price, stars, drain, placement, sells, actions=ACTIONS.get(unlock, ()),
+                    next_unlocks=nexts, free=free, bed_sfx=unlock.startswith("Bed"), full_disabled=DISABLES.get(unlock, ()),
+                    late=LATE.get(unlock, ()))
 write_json("data/unlocks/Hospital2MainPrices", {"type": "hospital.ScriptableListInt",
                                                 "fields": {"value": {"list": [u[2] for u in ORDER]}}})
 for name in ("MainProgress", "SubProgress"):

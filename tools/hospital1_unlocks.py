@@ -7,13 +7,13 @@ import os
 
 import progress_parts
 import unlock_pads
+import wing_unlocks
 from scenegen import RES, objects, obj, comp, ref, asset, looks, write_json
 
 # Buying order: (unlock name, what it shows, price, stars, drain seconds, rewarded placement, free).
 # Prices follow hospital 1's income: a ward bed pays 20 to 40 a patient, an emergency bed 60 to
 # 100 and the desk 10.
-PHARMACY = ["pharmacyCounter", "pharmacyZone", "pharmacyDrugZone"] + ["pharmacyQueue%d" % i for i in range(3)] + \
-    ["pharmacyShelf%d" % i for i in range(3)] + ["pharmacyOpener"]
+PHARMACY = wing_unlocks.PHARMACY
 ORDER = [
     ("ReceptionUnlock", ["reception"], 0, 1, 2.0, 0, True),
     ("Bed1Unlock", ["bed0"], 50, 2, 1.5, 21, False),
@@ -88,21 +88,14 @@ def _pad(unlock, price, stars, drain, placement, free, sells, next_unlocks, disa
         calls.append({"target": ref("level", "hospital.LevelManager"), "method": "UnlockLevel", "arg": 2})
     late = []
     if unlock == "PharmacyUnlock":
-        # Shelves start empty: the doctor is shown where the medicine comes from.
-        late.append({"target": ref("pharmacyOpener", "hospital.PharmacyUnlock"), "method": "DrugRoomOnboarding"})
+        late.append(wing_unlocks.drug_room_onboarding())
     unlock_pads.unlockable(unlock, PAD_AT[unlock], price, stars, drain, placement, calls, free=free, sells=sells,
                            disables=disables, nexts=next_unlocks, external=external, late=late, upgrade=upgrade)
 
 
 def build_pharmacy_extras():
     """The counter's attendant and the pharmacy's opener and upgrade pads."""
-    obj("pharmacyAttendant", "PharmacyAttendant", pos=(7.9, 0, -4.7), layer="Actor", components=[
-        comp("hospital.PharmacyAIUnlock", _pharmacyZone=ref("pharmacyZone", "hospital.PharmacyZone"))]
-        + looks("Capsule", (0.5, 1.6, 0.5), "Nurse", offset=(0, 0.8, 0)))
-    obj("pharmacyOpener", "PharmacyOpener", components=[comp(
-        "hospital.PharmacyUnlock", _pharmacyUnlockCheck=ref("PharmacyUnlock", "hospital.UnlockCheck"),
-        _pharmacyRoom=ref("pharmacyCounter"), _drugRoom=ref("pharmacyDrugZone"),
-        _drugZone=ref("pharmacyDrugZone", "engine.Transform"))])
+    wing_unlocks.pharmacy_opener()
     # The upgrade's key carries the counter's name ("1PharmacyCounterUpgradeCheck").
     zones = ["pharmacyUpgrade%d" % i for i in range(len(PHARMACY_UPGRADES))]
     obj("pharmacyUpgradeCheck", "PharmacyUpgrade", parent="pharmacyCounter", components=[comp(
@@ -154,7 +147,6 @@ def build(objects):
         components=looks("Box", (1.6, 1.2, 0.2), "UnlockAd", offset=(0, 0.6, 0)))
     progress_parts.map_button_unlock()
     upgrade_pads = build_pharmacy_extras()
-    _hide(objects, {"pharmacyAttendant", "pharmacyOpener"})
 
     for i, (unlock, sells, price, stars, drain, placement, free) in enumerate(ORDER):
         nexts = [ORDER[i + 1][0]] if i + 1 < len(ORDER) else []

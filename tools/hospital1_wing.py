@@ -8,6 +8,7 @@ import json
 import os
 
 import unlock_pads
+import wing_unlocks
 from scenegen import RES, objects, obj, comp, ref, asset, looks, write_json
 
 T = "engine.Transform"
@@ -502,6 +503,5 @@ def build_hospital1(ward_beds):
     """Hospital 1: pads open the emergency room and the pharmacy (tools/hospital1_unlocks.py); the
     first delivery shows the emergency nurses' pad. Until its pad is bought a gate closes the wing."""
     build_wing(ward_beds, "ERBed", nurses_active=False, next_unlock="ERNursesUnlock", opening=None)
-    next(o for o in objects if o["id"] == "pharmacyManager")["components"][0]["fields"]["_unlockedPharmacy"] = False
-    obj("erGate", "ERGate", parent="world", pos=(11.2, 0, 4.5), components=[
-        comp("engine.BoxCollider", size=[0.4, 3, 10], center=[0, 1.5, 0])] + looks("Box", (0.4, 3, 10), "Wall", offset=(0, 1.5, 0)))
+    wing_unlocks.close_pharmacy()
+    wing_unlocks.er_gate()

@@ -4,7 +4,7 @@ shot shows (its unlock record, its shot, its appearing pad) and the pad the doct
 pad() appends to scenegen's object list; the pad's keys are the hospital prefix + the unlockable's
 name + "Pad".
 """
-from scenegen import obj, comp, ref, looks
+from scenegen import objects, obj, comp, ref, looks
 
 
 def filled_image():
@@ -13,10 +13,10 @@ def filled_image():
 
 
 def pad(unlock, name, at, price, stars, drain, placement, sells, actions=(), next_unlocks=(), free=False, bed_sfx=False,
-        requirement=0, full_disabled=(), size=9.0, first_money=()):
+        requirement=0, full_disabled=(), size=9.0, first_money=(), late=()):
     """The unlockable `unlock` (object name `name`, hidden until its shot) and its pad. Buying the
     pad shows `sells`, records the purchase, runs `actions` and queues the shots of
-    `next_unlocks`."""
+    `next_unlocks`; `late` runs last, after the next shots are queued."""
     p = unlock + "Pad"
     vol = p + "Vol"
     calls = [{"target": ref(unlock, "hospital.UnlockCheck"), "method": "FullUnlock"}] + list(actions)
@@ -35,6 +35,8 @@ def pad(unlock, name, at, price, stars, drain, placement, sells, actions=(), nex
         _timeNeeded=drain, _cost=price, _isBedSFX=bed_sfx, _normal=ref(p + "Normal"), _adReward=ref(p + "Ad"),
         _fillAd=ref(p + "AdFill", "engine.ui.Image"), _transactionType=name[:-len("Unlock")] if name.endswith("Unlock") else name,
         _adPlacement=placement, _isFree=free, _nextUnlocks=[ref(n, "hospital.UnlockCameraDirect") for n in next_unlocks])])
+    if late:
+        objects[-1]["components"][0]["fields"]["_lateActions"] = list(late)
     pad_looks(p, price)
     return unlock
 

@@ -23,11 +23,14 @@ protected:
         ASSERT_EQ(Wait(Spawn({"--scene", "Hospital1", "--data-dir", Path("data"), "--seed", "7", "--script", Path("bought.json")})), 0)
             << Stderr();
     }
-    // Hospital 2's ward bought the same way.
+    // Hospital 2 bought the same way, its operating room with its three beds and its nurses too, as
+    // their pads leave it: the room open and surgery patients let in, the first not yet come.
     void BuyWard2() {
         WriteFile("bought2.json", R"([{"set_prefs": {"2Progression": 0, "2PatientStarted": 1, "2ReceptionUnlock": 1,
             "2Bed1Unlock": 1, "2ChairsUnlock": 1, "2Bed2Unlock": 1, "2Bed3Unlock": 1, "2OfficeUnlock": 1, "2Bed4Unlock": 1,
-            "2Bed5Unlock": 1, "2BedMultiple1Unlock": 1}}, {"quit": true}])");
+            "2Bed5Unlock": 1, "2PharmacyUnlock": 1, "2BedMultiple1Unlock": 1, "2PharmacyAIUnlock": 1, "2ERUnlock": 1,
+            "2ERBed2Unlock": 1, "2ERNursesUnlock": 1, "2ERBed3Unlock": 1, "2ERUnlocked": 1, "2FirstAmbulance": 1,
+            "2FirstSurgeryPatientSpawned": 0}}, {"quit": true}])");
         ASSERT_EQ(Wait(Spawn({"--scene", "Hospital2", "--data-dir", Path("data"), "--seed", "7", "--script", Path("bought2.json")})), 0)
             << Stderr();
     }
@@ -160,8 +163,8 @@ TEST_F(EmergencyScenarioTest, AnUntreatedPatientDiesAndTheCleanerLeavesTheBedCle
     EXPECT_TRUE(Holds(dead, "ERBed2/ERBedPos/AttachTop/PatientStart/")) << "the body lay on the bed";
 }
 
-// Hospital 2's emergency nurses work from the start: they treat, wheel the patients to the ward
-// and end the first delivery without the doctor; its treatments are the operating room's.
+// Hospital 2's emergency nurses, once bought: they treat, wheel the patients to the ward and end
+// the first delivery without the doctor; its treatments are the operating room's.
 TEST_F(EmergencyScenarioTest, Hospital2sNursesTreatAndDeliverWithoutTheDoctorAndItsKeysCarryPrefix2) {
     const Json done = Run("Hospital2", R"({"run": 200})", "done.json", "ERNurses/*");
     NoWarnings(done);

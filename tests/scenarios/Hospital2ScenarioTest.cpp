@@ -18,7 +18,10 @@ const Pad kPads[] = {{"ReceptionUnlock", "Reception1", 0, 2.0},   {"Bed1Unlock",
                      {"ChairsUnlock", "Chair1", 200, 1.5},         {"Bed2Unlock", "Bed2", 350, 2.0},
                      {"Bed3Unlock", "Bed3", 600, 2.0},             {"OfficeUnlock", "DoctorOffice", 900, 2.5},
                      {"Bed4Unlock", "Bed4", 1200, 2.5},            {"Bed5Unlock", "Bed5", 1600, 2.5},
-                     {"BedMultiple1Unlock", "BedMultiple1", 2400, 3.0}};
+                     {"PharmacyUnlock", "PharmacyCounter", 2000, 2.5}, {"BedMultiple1Unlock", "BedMultiple1", 2400, 3.0},
+                     {"PharmacyAIUnlock", "PharmacyAttendant", 2800, 3.0}, {"ERUnlock", "ORBed1", 3200, 3.0},
+                     {"ERBed2Unlock", "ORBed2", 3600, 3.0},         {"ERNursesUnlock", "ERNurses", 4000, 3.0},
+                     {"ERBed3Unlock", "ORBed3", 4400, 3.0}};
 
 class Hospital2ScenarioTest : public scenarios::ScenarioFixture {
 protected:
@@ -41,6 +44,11 @@ protected:
         }
         return sum;
     }
+    static bool Has(const Json& d, const std::string& path) {
+        for (auto& o : d["objects"])
+            if (o["path"] == path) return true;
+        return false;
+    }
     static bool Active(const Json& d, const std::string& path) {
         for (auto& o : d["objects"])
             if (o["path"] == path) return o["active"].get<bool>();
@@ -50,7 +58,7 @@ protected:
 
 TEST_F(Hospital2ScenarioTest, AScriptedPlayerBuysThePadsInOrderEachSavedAsPaidAndARestartKeepsThem) {
     // The money is read when the hospital loads: it is given in a run of its own.
-    ASSERT_EQ(Run(R"({"set_prefs": {"Money": 20000.5}})", "given.json"), 0) << Stderr();
+    ASSERT_EQ(Run(R"({"set_prefs": {"Money": 40000.5}})", "given.json"), 0) << Stderr();
     const Json fresh = ReadJson("given.json");
     EXPECT_EQ(Key(fresh, "2Progression"), -1) << "nothing bought yet";
     for (const Pad& p : kPads) EXPECT_EQ(Key(fresh, std::string("2") + p.unlock), -1) << p.unlock;
@@ -94,8 +102,168 @@ TEST_F(Hospital2ScenarioTest, AScriptedPlayerBuysThePadsInOrderEachSavedAsPaidAn
         EXPECT_TRUE(Active(again, p.sells));
         EXPECT_FALSE(Active(again, std::string(p.unlock) + "/Pad"));
     }
+    ASSERT_TRUE(Has(again, "World/ERGate"));
+    EXPECT_FALSE(Active(again, "World/ERGate")) << "the operating room's pad took the gate down for good";
     for (auto& line : again["log"])
         if (line["type"] == "Error" || line["type"] == "Exception") ADD_FAILURE() << line.dump();
+}
+
+}  // namespace
+
+namespace {
+
+// Hospital 2's ward bought (with the pads `more` adds) and `money` to spend, as a first run leaves them.
+class Hospital2WingScenarioTest : public scenarios::ScenarioFixture {
+protected:
+    void Bought(const std::string& more, double money) {
+        WriteFile("bought.json", R"([{"set_prefs": {"2Progression": 0, "2PatientStarted": 1, "2ReceptionUnlock": 1,
+            "2Bed1Unlock": 1, "2ChairsUnlock": 1, "2Bed2Unlock": 1, "2Bed3Unlock": 1, "2OfficeUnlock": 1, "2Bed4Unlock": 1,
+            "2Bed5Unlock": 1, )" + more + R"(, "Money": )" + std::to_string(money) + R"(}}, {"quit": true}])");
+        ASSERT_EQ(Wait(Spawn({"--scene", "Hospital2", "--data-dir", Path("data"), "--seed", "7", "--script", Path("bought.json")})), 0)
+            << Stderr();
+    }
+    Json Run(const std::string& steps, const std::string& dump, const std::string& objects = "*") {
+        WriteFile("script.json", "[" + steps + R"(, {"quit": true}])");
+        EXPECT_EQ(Wait(Spawn({"--scene", "Hospital2", "--data-dir", Path("data"), "--seed", "7", "--script", Path("script.json"),
+                              "--dump", Path(dump), "--dump-objects", objects})),
+                  0)
+            << Stderr();
+        return ReadJson(dump);
+    }
+    static std::string Walk(const std::string& path, double stay) {
+        return R"({"walk_to": ")" + path + R"(", "timeout": 25}, {"run": )" + std::to_string(stay) + "}";
+    }
+    std::string DumpTo(const std::string& file) const { return R"({"dump": ")" + Path(file) + R"("})"; }
+    // Rounds of the ward: patients checked in at the desk and treated on the five beds, so the
+    // chairs free up and the hospital keeps calling patients in.
+    static std::string Rounds(int rounds) {
+        std::string steps;
+        for (int r = 0; r < rounds; ++r) {
+            steps += (steps.empty() ? "" : ", ") + Walk("Reception1/ReceptionZone", 3.5);
+            for (int b = 1; b <= 5; ++b) steps += ", " + Walk("Bed" + std::to_string(b) + "/BedZone", 4.0);
+        }
+        return steps;
+    }
+    static const Json* Find(const Json& d, const std::string& path) {
+        for (auto& o : d["objects"])
+            if (o["path"] == path) return &o;
+        return nullptr;
+    }
+    static bool Active(const Json& d, const std::string& path) {
+        const Json* o = Find(d, path);
+        return o && (*o)["active"].get<bool>();
+    }
+    static int Pref(const Json& d, const std::string& key) { return d["prefs"].contains(key) ? d["prefs"][key].get<int>() : -1; }
+    // Active patients of the emergency and surgery kinds, wherever they are.
+    static int EmergencyPatients(const Json& d, bool surgeryOnly = false) {
+        static const char* kEmergency[] = {"PatientBurn", "PatientElect", "PatientFrozen", "PatientNoLimb", "PatientPregnant",
+                                           "PatientToilet"};
+        static const char* kSurgery[] = {"PatientSurgery", "PatientFacial"};
+        int n = 0;
+        for (auto& o : d["objects"]) {
+            if (!o["active"].get<bool>()) continue;
+            const std::string path = o["path"];
+            const std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+            for (const char* k : kSurgery) n += name == std::string(k) + "(Clone)";
+            if (!surgeryOnly)
+                for (const char* k : kEmergency) n += name == std::string(k) + "(Clone)";
+        }
+        return n;
+    }
+    static int Treated(const Json& d, const std::string& type) {
+        int n = 0;
+        for (auto& c : d["services"])
+            if (c["call"] == "CustomEvent" && c.dump().find("patientstype=" + type + ";") != std::string::npos) ++n;
+        return n;
+    }
+    static void NoErrors(const Json& d) {
+        for (auto& line : d["log"])
+            if (line["type"] == "Error" || line["type"] == "Exception") ADD_FAILURE() << line.dump();
+    }
+};
+
+// The ward busy for two rounds with the operating room's pad on sale: no ambulance, no surgery
+// patient, the wing closed. Paid, the gate comes down, the ambulance brings its first patient to
+// the first operating bed and the first surgery patient comes in through the desk.
+TEST_F(Hospital2WingScenarioTest, TheOperatingRoomsPadOpensTheWingAndItsFirstPatientsComeOnlyAfter) {
+    Bought(R"("2PharmacyUnlock": 1, "2BedMultiple1Unlock": 1, "2PharmacyAIUnlock": 1, "2ERUnlock": 0)", 20000.5);
+    const Json after = Run(R"({"run": 2}, )" + Rounds(2) + ", " + DumpTo("before.json") + ", " + Walk("ERUnlock/Pad", 4) + ", " +
+                               DumpTo("paid.json") + ", " + Rounds(2),
+                           "after.json");
+    const Json before = ReadJson("before.json"), paid = ReadJson("paid.json");
+    for (const Json* d : {&before, &paid, &after}) NoErrors(*d);
+
+    EXPECT_GE(Treated(before, "Normal"), 1) << "the ward was at work";
+    EXPECT_TRUE(Active(before, "World/ERGate"));
+    EXPECT_FALSE(Active(before, "ORBed1"));
+    EXPECT_FALSE(Active(before, "AmbulanceNurse"));
+    for (const char* key : {"2ERUnlocked", "2FirstAmbulance", "2FirstSurgeryPatientSpawned", "2FirstERPatientSpawned"})
+        EXPECT_EQ(Pref(before, key), -1) << key;
+    EXPECT_EQ(EmergencyPatients(before), 0);
+
+    EXPECT_EQ(Pref(paid, "2ERUnlock"), 1);
+    EXPECT_EQ(Pref(paid, "2ERUnlocked"), 1);
+    EXPECT_FALSE(Active(paid, "World/ERGate"));
+    EXPECT_TRUE(Active(paid, "ORBed1"));
+    EXPECT_EQ(Pref(paid, "2ERBed2Unlock"), 0) << "the next bed is revealed";
+    EXPECT_EQ(paid["prefs"]["Money"].get<double>() - before["prefs"]["Money"].get<double>(), -3200.0);
+
+    EXPECT_EQ(Pref(after, "2FirstAmbulance"), 1);
+    EXPECT_EQ(Pref(after, "2FirstSurgeryPatientSpawned"), 1);
+    EXPECT_GE(EmergencyPatients(after, true), 1) << "a surgery patient came in";
+    bool onBed = false;
+    for (auto& o : after["objects"])
+        onBed |= o["active"].get<bool>() && o["path"].get<std::string>().rfind("ORBed1/ERBedPos/AttachTop/PatientStart/", 0) == 0;
+    EXPECT_TRUE(onBed) << "a patient lies on the first operating bed";
+}
+
+// The pharmacy's pad opens the counter: stocked by the doctor, it sells to the ward's patients,
+// who pay into its stack.
+TEST_F(Hospital2WingScenarioTest, ThePharmacysPadOpensTheCounterAndAPatientBuysThere) {
+    Bought(R"("2PharmacyUnlock": 0)", 5000.5);
+    std::string steps = R"({"run": 2}, )" + DumpTo("closed.json") + ", " + Walk("PharmacyUnlock/Pad", 3.5) + ", " + DumpTo("open.json");
+    steps += ", " + Walk("DrugZone", 1.5);
+    // Nearest the store first, so no shelf is filled on the way to another.
+    for (int k = 3; k >= 1; --k) steps += ", " + Walk("DrugShelf" + std::to_string(k) + "/RestockZone", 1);
+    steps += ", " + DumpTo("stocked.json") + ", " + Rounds(2) + ", " + Walk("PharmacyZone", 25);
+    const Json done = Run(steps, "done.json");
+    const Json closed = ReadJson("closed.json"), open = ReadJson("open.json"), stocked = ReadJson("stocked.json");
+    for (const Json* d : {&closed, &open, &done}) NoErrors(*d);
+
+    for (const char* part : {"PharmacyCounter", "PharmacyZone", "DrugZone", "DrugShelf1"}) {
+        EXPECT_FALSE(Active(closed, part)) << part;
+        EXPECT_TRUE(Active(open, part)) << part;
+    }
+    EXPECT_EQ(Pref(open, "2PharmacyUnlock"), 1);
+    EXPECT_EQ(Pref(open, "2BedMultiple1Unlock"), 0) << "the multi-patient bed is next";
+    EXPECT_EQ(Pref(stocked, "2RefillTimes"), 3);
+    auto drugs = [](const Json& d) { return Pref(d, "2DrugShelf1") + Pref(d, "2DrugShelf2") + Pref(d, "2DrugShelf3"); };
+    EXPECT_LT(drugs(done), drugs(stocked)) << "drugs were sold";
+    EXPECT_GT(Pref(done, "2PharmacyCounterMoneyStack"), 0) << "and paid for";
+}
+
+// The operating room and its second bed bought on an earlier visit, whose first ambulance and
+// surgery patient came then; the doctor stays at the desk. A patient left alone turns critical:
+// his button shows, and a press takes the view from the doctor to him in the wing.
+TEST_F(Hospital2WingScenarioTest, ACriticalPatientRaisesHisButtonAndAPressShowsHim) {
+    Bought(R"("2PharmacyUnlock": 1, "2BedMultiple1Unlock": 1, "2PharmacyAIUnlock": 1, "2ERUnlock": 1, "2ERBed2Unlock": 1,
+        "2ERNursesUnlock": 0, "2ERUnlocked": 1, "2FirstAmbulance": 1, "2FirstERPatientSpawned": 1, "2FirstSurgeryPatientSpawned": 1)",
+           20000.5);
+    const std::string steps = R"({"run": 2}, )" + Walk("Reception1/MoneyZone", 1) + ", " + DumpTo("calm.json") +
+                              R"(, {"repeat": [{"run": 1}], "until": "MainCanvas/CritPatientButton", "times": 240}, )" +
+                              DumpTo("critical.json") + R"(, {"tap": "MainCanvas/CritPatientButton"}, {"run": 2})";
+    const Json shown = Run(steps, "shown.json", "Ma*");
+    const Json calm = ReadJson("calm.json"), critical = ReadJson("critical.json");
+    for (const Json* d : {&calm, &critical, &shown}) NoErrors(*d);
+    ASSERT_NE(Find(calm, "MainCanvas/CritPatientButton"), nullptr);
+    EXPECT_FALSE(Active(calm, "MainCanvas/CritPatientButton")) << "nobody is critical yet";
+    EXPECT_TRUE(Active(critical, "MainCanvas/CritPatientButton"));
+    EXPECT_EQ(Pref(critical, "2FirstDying"), 1);
+    const Json* before = Find(critical, "Main Camera");
+    const Json* after = Find(shown, "Main Camera");
+    ASSERT_TRUE(before && after);
+    EXPECT_LT((*before)["position"][0].get<double>(), 2.0) << "on the doctor at the desk";
+    EXPECT_GT((*after)["position"][0].get<double>(), 13.0) << "over the operating room";
 }
 
 }  // namespace
