@@ -263,6 +263,11 @@ or_beds = wing.build_wing(beds, "ORBed", opening=None, assistants=True, nurse_pr
 wing_unlocks.close_pharmacy()
 wing_unlocks.er_gate()
 wing_unlocks.pharmacy_opener()
+# Surgery patients walk onto the operating beds from the desk, and a walker arrives only where his
+# target is within reach of the floor: each bed's patient start lies on the floor under its top.
+for o in objects:
+    if o["id"] in {bed + "Start" for bed in or_beds}:
+        o["transform"]["position"][1] = 0
 
 # The assistants work along with each operating bed's treatment: a zone on the bed's own volume
 # starts them while a nurse stands at the bed or the doctor treats there. Their poses change at

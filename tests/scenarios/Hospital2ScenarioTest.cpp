@@ -1,6 +1,12 @@
 // Hospital 2 opened from an empty floor as the real program plays it: the starting money, then its
 // pads bought in their order, each saved as it is paid, and everything bought back after a restart.
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/scenarios/ScenarioFixture.h"
 
@@ -170,6 +176,16 @@ protected:
         }
         return n;
     }
+    // A surgery patient who walked in through the desk lies on an operating bed.
+    static bool SurgeryPatientOnABed(const Json& d) {
+        for (auto& o : d["objects"]) {
+            const std::string path = o["path"];
+            if (!o["active"].get<bool>() || path.rfind("ORBed", 0) != 0) continue;
+            for (const char* k : {"/ERBedPos/AttachTop/PatientStart/PatientSurgery(Clone)", "/ERBedPos/AttachTop/PatientStart/PatientFacial(Clone)"})
+                if (path.size() > std::strlen(k) && path.compare(path.size() - std::strlen(k), std::string::npos, k) == 0) return true;
+        }
+        return false;
+    }
     static int Treated(const Json& d, const std::string& type) {
         int n = 0;
         for (auto& c : d["services"])
@@ -236,6 +252,10 @@ TEST_F(Hospital2WingScenarioTest, ThePharmacysPadOpensTheCounterAndAPatientBuysT
     }
     EXPECT_EQ(Pref(open, "2PharmacyUnlock"), 1);
     EXPECT_EQ(Pref(open, "2BedMultiple1Unlock"), 0) << "the multi-patient bed is next";
+    // The medicine button: kept hidden while the pharmacy is closed, shown while its shelves are all empty.
+    EXPECT_FALSE(Active(closed, "MainCanvas/MedShelfButton"));
+    EXPECT_TRUE(Active(open, "MainCanvas/MedShelfButton"));
+    EXPECT_FALSE(Active(stocked, "MainCanvas/MedShelfButton"));
     EXPECT_EQ(Pref(stocked, "2RefillTimes"), 3);
     auto drugs = [](const Json& d) { return Pref(d, "2DrugShelf1") + Pref(d, "2DrugShelf2") + Pref(d, "2DrugShelf3"); };
     EXPECT_LT(drugs(done), drugs(stocked)) << "drugs were sold";
@@ -264,6 +284,60 @@ TEST_F(Hospital2WingScenarioTest, ACriticalPatientRaisesHisButtonAndAPressShowsH
     ASSERT_TRUE(before && after);
     EXPECT_LT((*before)["position"][0].get<double>(), 2.0) << "on the doctor at the desk";
     EXPECT_GT((*after)["position"][0].get<double>(), 13.0) << "over the operating room";
+}
+
+// The kill test of the ward, with hospital 2's operating room and pharmacy at work: stacks of the
+// ward, the first operating bed and the attended pharmacy counter filled, then collected by runs killed at
+// random moments. Every bill is in the money or still in its stack, never both, never lost.
+TEST_F(Hospital2WingScenarioTest, MoneyNeverGoesDownNorCountsABillTwiceThroughKillsWithTheWingAndPharmacyBusy) {
+    Bought(R"("2PharmacyUnlock": 1, "2BedMultiple1Unlock": 1, "2PharmacyAIUnlock": 1, "2ERUnlock": 0)", 5000.5);
+    const std::vector<std::string> stacks = {"2Reception1MoneyStack", "2Bed1MoneyStack", "2Bed2MoneyStack", "2Bed3MoneyStack",
+                                             "2Bed4MoneyStack", "2Bed5MoneyStack", "2BedMultiple1MoneyStack", "2ORBed1MoneyStack",
+                                             "2PharmacyCounterMoneyStack"};
+    auto worth = [&](const Json& d) {
+        double sum = d["prefs"].contains("Money") ? d["prefs"]["Money"].get<double>() : 0.0;
+        for (auto& key : stacks)
+            if (d["prefs"].contains(key)) sum += d["prefs"][key].get<double>();
+        return sum;
+    };
+    std::string busy = R"({"run": 2}, )" + Walk("ERUnlock/Pad", 4) + ", " + Walk("DrugZone", 1.5);
+    for (int k = 3; k >= 1; --k) busy += ", " + Walk("DrugShelf" + std::to_string(k) + "/RestockZone", 1);
+    // The counter's attendant sells while the doctor makes his rounds.
+    busy += ", " + DumpTo("opened.json") + ", " + Rounds(2) + ", " + Walk("BedMultiple1/BedZone", 5) + ", " + Walk("ORBed1/BedZone", 10);
+    const Json start = Run(busy, "busy.json", "ORBed*");
+    NoErrors(start);
+    // The first surgery patient, sent from the spawn point to the free bed, got on it.
+    EXPECT_TRUE(SurgeryPatientOnABed(ReadJson("opened.json")));
+    const double total = worth(start);
+    ASSERT_GT(start["prefs"].value("2ORBed1MoneyStack", 0), 0) << "an operating-room patient paid";
+    ASSERT_GT(start["prefs"].value("2PharmacyCounterMoneyStack", 0), 0) << "a patient bought medicine";
+    ASSERT_GT(start["prefs"].value("2Reception1MoneyStack", 0), 0) << "the desk was paid";
+
+    std::string collect = R"({"run": 0.5}, )" + Walk("Reception1/MoneyZone", 4);
+    for (int b = 1; b <= 5; ++b) collect += ", " + Walk("Bed" + std::to_string(b) + "/MoneyZone", 4);
+    collect += ", " + Walk("BedMultiple1/MoneyZone", 4) + ", " + Walk("ORBed1/BedZone", 0) + ", " + Walk("ORBed1/MoneyZone", 4) +
+               ", " + Walk("ORBed1/BedZone", 0) + ", " + Walk("PharmacyCounter/MoneyZone", 4);
+    WriteFile("collect.json", "[" + collect + R"(, {"quit": true}])");
+    WriteFile("peek.json", R"([{"frames": 1}, {"quit": true}])");
+    auto args = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), {"--scene", "Hospital2", "--data-dir", Path("data"), "--seed", "7"});
+        return more;
+    };
+    std::mt19937 random(2424);
+    std::uniform_int_distribution<int> delay(20, 1200);
+    for (int kill = 0; kill < 30; ++kill) {
+        SCOPED_TRACE(kill);
+        pid_t pid = Spawn(args({"--script", Path("collect.json")}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        ::kill(pid, SIGKILL);
+        Wait(pid);
+        ASSERT_EQ(Wait(Spawn(args({"--script", Path("peek.json"), "--dump", Path("peek-dump.json")}))), 0) << Stderr();
+        ASSERT_EQ(worth(ReadJson("peek-dump.json")), total);
+    }
+    ASSERT_EQ(Wait(Spawn(args({"--script", Path("collect.json"), "--dump", Path("done.json")}))), 0) << Stderr();
+    const Json done = ReadJson("done.json");
+    EXPECT_EQ(done["prefs"].value("Money", 0.0), total);
+    for (auto& key : stacks) EXPECT_EQ(done["prefs"].value(key, 0), 0) << key;
 }
 
 }  // namespace
