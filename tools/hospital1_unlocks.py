@@ -46,6 +46,18 @@ PHARMACY_UPGRADES = [900, 1800]
 WARD_LEVELS = [{"price": 0, "listOptions": [{"income": 1.0}]},
                {"price": 1200, "listOptions": [{"income": 1.25}, {"income": 1.5}]},
                {"price": 2500, "listOptions": [{"income": 1.5}, {"income": 2.0}]}]
+# The emergency room's levels, on sale once its third bed is bought: an emergency bed pays 60 to 100
+# a patient, so a level costs a little more than the bed before it. Level 1 puts partitions between
+# the bays where the folding screens stood; level 2 brings the beds forward and apart, with supply
+# cabinets along the north wall behind them. Each level's plain look or the premium one (a rewarded
+# video) raises what the emergency beds pay.
+ER_LEVELS = [{"price": 0, "listOptions": [{"income": 1.0}]},
+             {"price": 1800, "listOptions": [{"income": 1.25}, {"income": 1.5}]},
+             {"price": 3600, "listOptions": [{"income": 1.5}, {"income": 2.0}]}]
+# Where the emergency beds stand at each level (the wing builds them at level 0's places) and where
+# the upgrade view looks.
+ER_BEDS_AT = [[(14.5, 0, 10.2), (18.1, 0, 10.2), (21.7, 0, 10.2)]] * 2 + [[(13.9, 0, 9.2), (18.1, 0, 9.2), (22.3, 0, 9.2)]]
+ER_VIEW_AT = [(18.1, 0, 8.5)] * 2 + [(18.1, 0, 7.5)]
 # Where each pad lies: in front of what it sells, clear of its bed and money zones.
 PAD_AT = {
     "ReceptionUnlock": (-3, 0, 2.6), "Bed1Unlock": (-4.3, 0, 8.5), "ChairsUnlock": (-8.2, 0, -1.2),
@@ -54,6 +66,8 @@ PAD_AT = {
     "ERUnlock": (10.2, 0, 5.2), "ERBed2Unlock": (18.1, 0, 5.0), "PharmacyAIUnlock": (8.9, 0, -3.9),
     "ERBed3Unlock": (21.7, 0, 5.0), "MapUnlock": (3, 0, -3.5), "Hospital2Unlock": (3, 0, -0.8),
     "ERNursesUnlock": (15.0, 0, 1.5), "WardUpgrade1Unlock": (-7.2, 0, 8.5), "WardUpgrade2Unlock": (-7.2, 0, 8.5),
+    # South of the emergency nurses' posts, away from the beds and the doors the doctor uses.
+    "ERUpgrade1Unlock": (18.8, 0, 1.2), "ERUpgrade2Unlock": (18.8, 0, 1.2),
 }
 # West of the shelves, off the doctor's way between the medicine store and the shelves.
 PHARMACY_UPGRADE_AT = (2.6, 0, -5.4)
@@ -122,6 +136,79 @@ def build_ward_upgrade():
                                        (-7.2, 0, 1.8))
 
 
+def build_er_upgrade():
+    """The emergency room's upgrade: the places of its beds and view per level, the expansions of
+    levels 1 and 2, the decor per level and the two level pads. The ward's picker serves it too."""
+    write_json("data/rooms/Hospital1ER", {"type": "hospital.ScriptableListUpgradeData",
+                                          "fields": {"value": {"listLevels": ER_LEVELS}}})
+    enabled = asset("data/rooms/UpgradeEnabled")
+    beds = ["erBed%d" % i for i in range(3)]
+    # The keys carry the room's name ("1EmergencyRoomUpgradeCheckLevel").
+    obj("erRoom", "EmergencyRoom")
+    obj("erView", "ERView", pos=ER_VIEW_AT[0])
+    # Folding screens between the bays at level 0; partitions from level 1; cabinets from level 2.
+    obj("erScreens", "FoldingScreens", parent="erRoom")
+    obj("erBays", "BayPartitions", parent="erRoom", active=False)
+    obj("erCabinets", "SupplyCabinets", parent="erRoom", active=False)
+    for i, x in enumerate((16.3, 19.9)):
+        obj("erScreen%d" % i, "Screen%d" % (i + 1), parent="erScreens", pos=(x, 0, 10.6),
+            components=looks("Box", (0.1, 1.6, 1.4), "Slot", offset=(0, 0.8, 0)))
+        obj("erBay%d" % i, "Partition%d" % (i + 1), parent="erBays", pos=(x, 0, 11.2),
+            components=looks("Box", (0.2, 2.2, 3.6), "Wall", offset=(0, 1.1, 0)))
+    for i, x in enumerate((13.0, 15.4, 20.8, 23.2)):
+        obj("erCabinet%d" % i, "Cabinet%d" % (i + 1), parent="erCabinets", pos=(x, 0, 12.5),
+            components=looks("Box", (1.4, 1.8, 0.8), "Shelf", offset=(0, 0.9, 0)))
+    expansions = [None]
+    for level, (disables, enables) in ((1, (["erScreens"], ["erBays"])), (2, ([], ["erCabinets"]))):
+        e = "erExpansion%d" % level
+        expansions.append(e)
+        obj(e, "Expansion%d" % level, parent="erRoom", active=False, components=[
+            comp("hospital.ExpansionChanges", _disables=[ref(d) for d in disables], _enables=[ref(n) for n in enables])])
+    infos = []
+    for level in range(len(ER_LEVELS)):
+        info = "erLevel%dInfo" % level
+        infos.append(info)
+        obj(info, "Level%d" % level, parent="erRoom", components=[comp(
+            "hospital.UpgradeERInfo", camRootTransform=ref(info + "View", "engine.Transform"),
+            bedTransforms=[ref(info + "Bed%d" % i, "engine.Transform") for i in range(len(beds))],
+            **({"expansionChanges": ref(expansions[level], "hospital.ExpansionChanges")} if expansions[level] else {}))])
+        obj(info + "View", "ViewAt", parent=info, pos=ER_VIEW_AT[level])
+        for i, at in enumerate(ER_BEDS_AT[level]):
+            obj(info + "Bed%d" % i, "Bed%dAt" % (i + 1), parent=info, pos=at)
+    # A monitor beside each bed from level 1, plain or premium; taller at level 2, by the beds' new places.
+    decor = []
+    for level in range(len(ER_LEVELS)):
+        d = "erDecor%d" % level
+        decor.append(d)
+        obj(d, "Decor%d" % level, parent="erRoom", active=level == 0, components=[
+            comp("hospital.UpgradeOptionHandler", listMeshOptions=[ref(d + "Option%d" % o) for o in range(2)])])
+        for o, material in enumerate(("Decor", "DecorPremium")):
+            obj(d + "Option%d" % o, "Option%d" % o, parent=d, active=o == 0)
+            if not level:
+                continue
+            for i, (x, y, z) in enumerate(ER_BEDS_AT[level]):
+                obj(d + "Option%dMonitor%d" % (o, i), "Monitor%d" % (i + 1), parent=d + "Option%d" % o, pos=(x + 0.9, 0, z + 0.8),
+                    components=looks("Box", (0.4, 0.9 + 0.4 * level, 0.4), material, offset=(0, 0.45 + 0.2 * level, 0)))
+    levels = ["ERUpgrade1Unlock", "ERUpgrade2Unlock"]
+    obj("erUpgrade", "ERUpgrade", parent="erRoom", components=[comp(
+        "hospital.RoomUpgradeCheckER", _upgradeZones=[ref(u + "Pad", "hospital.UnlockZone") for u in levels],
+        listBed=[ref(b, "hospital.Bed") for b in beds], listDecor=[ref(d) for d in decor],
+        _roomRootTransform=ref("erView", "engine.Transform"), _upgradeVFX=ref("erUpgradeVFX", "engine.ParticleSystem"),
+        _dataRoomUpgrade=asset("data/rooms/Hospital1ER"), _upgradeEnabled=enabled,
+        _ERBeds=[ref(b, "engine.Transform") for b in beds], _upgradeERInfos=[ref(i, "hospital.UpgradeERInfo") for i in infos])])
+    obj("erUpgradeVFX", "UpgradeVFX", parent="erView", pos=(0, 1.5, 0), components=[
+        comp("engine.ParticleSystem", duration=1, loop=False, startLifetime=1, startSpeed=2, maxParticles=32, playOnAwake=False)])
+    room = ref("erUpgrade", "hospital.RoomUpgradeCheckER")
+    for i, unlock in enumerate(levels):
+        calls = [{"target": ref(unlock, "hospital.UnlockCheck"), "method": "FullUnlock"},
+                 {"target": room, "method": "SetLevelER", "arg": i + 1},
+                 {"target": room, "method": "UpgradeToLevel%d" % (i + 1)}]
+        external = [{"target": ref(levels[1], "hospital.UnlockCameraDirect"), "method": "DirectCam", "arg": False}] if i == 0 else []
+        # The price is the level record's; the room upgrade sets it.
+        unlock_pads.unlockable(unlock, PAD_AT[unlock], 0, 0, 3.0, 43, calls, external=external, upgrade=enabled)
+    return levels
+
+
 def build(objects):
     os.makedirs(os.path.join(RES, "data", "unlocks"), exist_ok=True)
     write_json("materials/UnlockPad", {"type": "engine.Material",
@@ -152,10 +239,12 @@ def build(objects):
         nexts = [ORDER[i + 1][0]] if i + 1 < len(ORDER) else []
         if unlock == "Bed4Unlock":
             nexts.append("WardUpgrade1Unlock")
+        if unlock == "ERBed3Unlock":
+            nexts.append("ERUpgrade1Unlock")
         _pad(unlock, price, stars, drain, placement, free, sells, nexts, disables=DISABLES.get(unlock, ()))
     for unlock, sells, price, stars, drain, placement, free in SIDE:
         _pad(unlock, price, stars, drain, placement, free, sells, [])
-    ward = build_ward_upgrade()
+    ward = build_ward_upgrade() + build_er_upgrade()
     unlock_pads.start_money((-1.5, 0, 1.0))
 
     unlocks = [o[0] for o in ORDER]

@@ -148,4 +148,73 @@ TEST_F(RoomUpgradeTest, AnEmergencyRoomWithoutLevelInfosKeepsItsPlaces) {
     EXPECT_EQ(Room().Level(), 2);
 }
 
+// The emergency room: level 1's expansion shows the sign and hides the screens, level 2's hides the
+// sign again and shows the cabinets, so only the ascending order leaves the sign hidden. Each level moves the room's view and its
+// beds to its own places; a bed beyond a level's places takes the first, a level beyond the infos
+// takes info 0's places but still applies every expansion up to it.
+TEST_F(RoomUpgradeTest, AnEmergencyRoomAppliesItsExpansionsInOrderAndMovesItsViewAndBeds) {
+    const auto node = [](const std::string& id, const std::string& comps, bool active = true, const std::string& at = "[0, 0, 0]") {
+        return R"(, {"id": ")" + id + R"(", "name": ")" + id + R"(", "parent": null, "active": )" + (active ? "true" : "false") +
+               R"(, "transform": {"position": )" + at + R"(}, "components": [)" + comps + "]}";
+    };
+    const auto t = [](const std::string& id) { return R"({"ref": ")" + id + R"(", "component": "engine.Transform"})"; };
+    const auto expansion = [](const std::string& disables, const std::string& enables) {
+        return R"({"type": "hospital.ExpansionChanges", "fields": {"_disables": [{"ref": ")" + disables + R"("}], "_enables": [{"ref": ")" +
+               enables + R"("}]}})";
+    };
+    const auto info = [&](const std::string& view, const std::string& beds, const std::string& exp) {
+        return R"({"type": "hospital.UpgradeERInfo", "fields": {"camRootTransform": )" + t(view) + R"(, "bedTransforms": [)" + beds + "]" +
+               (exp.empty() ? "" : R"(, "expansionChanges": {"ref": ")" + exp + R"(", "component": "hospital.ExpansionChanges"})") + "}}";
+    };
+    std::string more = node("sign", "", false) + node("screens", "") + node("bed2", "") +
+                       node("cabinets", "", false) +
+                       node("e1", expansion("screens", "sign"), false) + node("e2", expansion("sign", "cabinets"), false);
+    const char* places[] = {"[1, 0, 1]", "[2, 0, 2]", "[3, 0, 3]", "[4, 0, 4]", "[5, 0, 5]", "[6, 0, 6]", "[7, 0, 7]"};
+    const char* names[] = {"view0", "bed0At", "view1", "bed1At", "bed1bAt", "view2", "bed2At"};
+    for (int i = 0; i < 7; ++i) more += node(names[i], "", true, places[i]);
+    more += node("info0", info("view0", t("bed0At"), "")) + node("info1", info("view1", t("bed1At") + "," + t("bed1bAt"), "e1")) +
+            node("info2", info("view2", t("bed2At"), "e2"));
+    const std::string er = R"(, "_ERBeds": [)" + t("bed") + "," + t("bed2") + R"(], "_upgradeERInfos": [
+        {"ref": "info0", "component": "hospital.UpgradeERInfo"}, {"ref": "info1", "component": "hospital.UpgradeERInfo"},
+        {"ref": "info2", "component": "hospital.UpgradeERInfo"}])";
+    WriteResource("rooms/Ward", R"({"type": "hospital.ScriptableListUpgradeData", "fields": {"value": {"listLevels": [
+        {"price": 0, "listOptions": [{"income": 1}]}, {"price": 300, "listOptions": [{"income": 1.5}]},
+        {"price": 700, "listOptions": [{"income": 1.75}, {"income": 2.5}]}]}}})");
+    struct Case {
+        const char* how;
+        int storedLevel;
+        int buy;  // the level bought after the start, 0 for none
+        const char* view;
+        const char* bedAt;
+        const char* bed2At;
+        float income;
+        int erUpgrades;
+    };
+    for (const Case& c : {Case{"bought", 1, 2, "view2", "bed2At", "bed2At", 1.75f, 1}, Case{"restored", 2, 0, "view2", "bed2At", "bed2At", 1.75f, 0},
+                          Case{"level 1", 0, 1, "view1", "bed1At", "bed1bAt", 1.5f, 1}, Case{"beyond the infos", 5, 0, "view0", "bed0At", "bed0At", 1.f, 0}}) {
+        SCOPED_TRACE(c.how);
+        Prefs::DeleteAll();
+        Prefs::SetInt("1WardUpgradeCheckLevel", c.storedLevel);
+        Build("hospital.RoomUpgradeCheckER", er, more);
+        int erUpgrades = 0;
+        auto heard = engine::Delegate<void()>([&] { ++erUpgrades; });
+        nx::corelib::KEvent::AddListener("ErUpgrade", heard);
+        if (c.buy) Room().UpgradeToLevel(c.buy);  // the picker previews option 0, which updates the room
+        EXPECT_EQ(erUpgrades, c.erUpgrades);
+        const int level = c.buy ? c.buy : c.storedLevel;
+        EXPECT_EQ(Any("screens")->activeSelf(), level < 1);
+        EXPECT_EQ(Any("sign")->activeSelf(), level == 1) << "level 2's expansion comes after level 1's";
+        EXPECT_EQ(Any("cabinets")->activeSelf(), level >= 2);
+        EXPECT_EQ(Any("Ward")->transform().position(), Any(c.view)->transform().position());
+        EXPECT_EQ(Any("bed")->transform().position(), Any(c.bedAt)->transform().position());
+        EXPECT_EQ(Any("bed2")->transform().position(), Any(c.bed2At)->transform().position());
+        EXPECT_FLOAT_EQ(Income(), c.income);
+        nx::corelib::KEvent::RemoveListener("ErUpgrade", heard);
+        for (engine::Object* o : world().ActiveScene()->GetRootObjects()) world().Destroy(*o);
+        Step();
+        engine::Resources::UnloadAll();
+        nx::corelib::KEvent::Global().Reset();
+    }
+}
+
 }  // namespace

@@ -253,6 +253,63 @@ TEST_F(EmergencyScenarioTest, TheOpeningTourShowsTheMedicineNursesPadWhileItIsOn
     EXPECT_TRUE(visits(after, "ERUnlock"));
 }
 
+// The emergency room's two levels, bought on their pad once its third bed is bought: each opens the
+// picker, the first puts partitions where the folding screens stood, the second brings the beds to
+// their new places with the cabinets behind them and moves the room's view; a restart keeps it all
+// and patients are treated at the beds' new places.
+TEST_F(EmergencyScenarioTest, TheEmergencyRoomsLevelsChangeTheRoomAndAreKeptThroughARestart) {
+    Run("Hospital1", R"({"set_prefs": {"1ERUnlock": 1, "1ERUnlocked": 1, "1FirstAmbulance": 1, "1ERBed2Unlock": 1,
+        "1ERBed3Unlock": 1, "1ERUpgrade1Unlock": 0, "Money": 6000.5}})",
+        "given.json");
+    const std::string choose = R"({"tap": "MainCanvas/RoomUpgradePanel/Picker/Slot0/Choose"}, {"run": 3})";
+    // Level 2's pad comes up where level 1's was: the doctor steps off and back onto it.
+    const Json done = Run("Hospital1",
+                          R"({"run": 4}, )" + Step("ERUpgrade1Unlock/Pad", 4) + "," + choose + "," + DumpTo("level1.json") + "," +
+                              Step("ERBed2/MoneyZone", 0.5) + "," + Step("ERUpgrade2Unlock/Pad", 4) + "," + choose,
+                          "level2.json", "*");
+    NoWarnings(done);
+    const Json again = Run("Hospital1", R"({"run": 1})", "again.json", "*");
+    auto at = [](const Json& d, const std::string& path) {
+        const Json* o = Find(d, path);
+        EXPECT_NE(o, nullptr) << path;
+        return o ? std::vector<double>{(*o)["position"][0], (*o)["position"][2]} : std::vector<double>{};
+    };
+    struct Level {
+        const Json& dump;
+        int level;
+        bool screens, partitions, cabinets;
+    };
+    const Json level1 = ReadJson("level1.json");
+    for (const Level& l : {Level{level1, 1, false, true, false}, Level{done, 2, false, true, true}, Level{again, 2, false, true, true}}) {
+        SCOPED_TRACE(l.level);
+        EXPECT_EQ(Pref(l.dump, "1EmergencyRoomUpgradeCheckLevel"), l.level);
+        EXPECT_EQ(Pref(l.dump, "1EmergencyRoomUpgradeCheckOption"), 0);
+        EXPECT_EQ(Pref(l.dump, "1EmergencyRoomIsExternalActionAvailable"), 0) << "the picker's follow-up ran";
+        EXPECT_EQ(Active(l.dump, "EmergencyRoom/FoldingScreens"), l.screens);
+        EXPECT_EQ(Active(l.dump, "EmergencyRoom/BayPartitions"), l.partitions);
+        EXPECT_EQ(Active(l.dump, "EmergencyRoom/SupplyCabinets"), l.cabinets);
+        for (int d = 0; d < 3; ++d) EXPECT_EQ(Active(l.dump, "EmergencyRoom/Decor" + std::to_string(d)), d == l.level) << d;
+        const std::string info = "EmergencyRoom/Level" + std::to_string(l.level);
+        for (int b = 1; b <= 3; ++b)
+            EXPECT_EQ(at(l.dump, "ERBed" + std::to_string(b)), at(l.dump, info + "/Bed" + std::to_string(b) + "At")) << b;
+        EXPECT_EQ(at(l.dump, "ERView"), at(l.dump, info + "/ViewAt"));
+    }
+    EXPECT_NE(at(done, "ERBed1"), at(level1, "ERBed1")) << "level 2 moves the beds";
+    EXPECT_NE(at(done, "ERView"), at(level1, "ERView"));
+    EXPECT_EQ(Pref(level1, "1ERUpgrade2Unlock"), 0) << "level 2 is on sale once level 1's look is chosen";
+    EXPECT_EQ(Pref(done, "1ERUpgrade2Unlock"), 1);
+    // Each level is paid at its price and reported as a room upgrade of its rank.
+    EXPECT_EQ(done["prefs"]["Money"].get<double>(), 6000.5 - 1800 - 3600);
+    EXPECT_EQ(Count(done, "CustomEvent", "upgradeType=patientRoom;upgradeRank=1;upgradeCost=1800"), 1);
+    EXPECT_EQ(Count(done, "CustomEvent", "upgradeType=patientRoom;upgradeRank=2;upgradeCost=3600"), 1);
+
+    const Json treated = Run("Hospital1", R"({"run": 60}, )" + Step("ERBed1/BedZone", 9) + "," + Step("ERBed2/BedZone", 9) + "," +
+                                              Step("ERBed3/BedZone", 9),
+                             "treated.json");
+    NoWarnings(treated);
+    EXPECT_GE(Count(treated, "CustomEvent", "patientstype=ER"), 1);
+}
+
 TEST_F(EmergencyScenarioTest, APatientBuysAtTheCounterAndPays) {
     std::string steps = R"({"run": 2}, )" + Step("DrugZone", 1.5) + "," + Step("DrugShelf1/RestockZone", 1) + "," +
                         Step("DrugShelf2/RestockZone", 1) + "," + Step("DrugShelf3/RestockZone", 1) + "," + DumpTo("stocked.json");
