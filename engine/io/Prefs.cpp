@@ -396,6 +396,14 @@ bool Prefs::HasKey(std::string_view key) {
     return Lookup(s, key).has_value();
 }
 
+std::optional<PrefType> Prefs::TypeOf(std::string_view key) {
+    auto& s = TheState();
+    std::lock_guard lock(s.mutex);
+    auto entry = Lookup(s, key);
+    if (!entry) return std::nullopt;
+    return entry->type;
+}
+
 void Prefs::DeleteKey(std::string_view key) {
     auto& s = TheState();
     std::lock_guard lock(s.mutex);

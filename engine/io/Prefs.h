@@ -10,6 +10,7 @@
 //
 // Opened on first use, and again on the next use after Close() or after the data folder changed.
 // Safe to call from any thread.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     // kill either all of them are stored or none. A failure stores none and is logged once.
     static void SetMany(const std::vector<PrefEntry>& entries);
     static bool HasKey(std::string_view key);
+    // The type the key is stored as; none when it is not there.
+    static std::optional<PrefType> TypeOf(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // Writes already commit; kept for callers that flush at pause and quit.

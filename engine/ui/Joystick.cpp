@@ -59,6 +59,7 @@ void Joystick::ShowBackground(bool show) {
 void Joystick::OnPointerDown(ui::PointerEventData& e) {
     if (_pressed) return;  // another finger holds it
     _pressed = true;
+    _steeredWithoutFinger = false;
     _pointerId = e.pointerId;
     if (joystickType != JoystickType::Fixed) {
         if (auto* bg = background.Get()) {
@@ -74,7 +75,10 @@ void Joystick::OnDrag(ui::PointerEventData& e) {
 }
 
 void Joystick::Update() {
-    if (!_pressed) return;
+    if (!_pressed) {
+        SteerWithoutFinger();
+        return;
+    }
     // Drag notices start only past the drag threshold; the pointer's own record moves from the press.
     ui::EventSystem* events = ui::EventSystem::current();
     const ui::PointerEventData* p = events ? events->PointerData(_pointerId) : nullptr;
@@ -98,7 +102,19 @@ void Joystick::Lift() {
 
 void Joystick::OnDisable() {
     _pressed = false;
+    _steeredWithoutFinger = false;
     _input = glm::vec2(0.f);
+}
+
+void Joystick::SteerWithoutFinger() {
+    const glm::vec2 d = Direction();
+    const bool steering = d != glm::vec2(0.f);
+    if (steering == _steeredWithoutFinger && !steering) return;
+    if (steering != _steeredWithoutFinger && joystickType != JoystickType::Fixed) ShowBackground(steering);
+    _steeredWithoutFinger = steering;
+    ui::RectTransform* h = handle.Get();
+    ui::RectTransform* bg = background.Get();
+    if (h && bg) h->SetAnchoredPosition(d * (bg->rect().size() * 0.5f) * (handleRange > 0.f ? handleRange : 1.f));
 }
 
 void Joystick::Follow(glm::vec2 screen) {

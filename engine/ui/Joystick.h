@@ -9,6 +9,8 @@
 // threshold too; other fingers pressing or lifting meanwhile leave it alone.
 // With nothing pressed, the WASD and arrow keys steer it (the window feeds them). A scripted
 // direction (Script) overrides every joystick until Release; headless runs steer through it.
+// Steering by keys or script shows the background and moves the handle as a finger would, so
+// whatever watches the background sees the doctor steered either way.
 #include <glm/glm.hpp>
 
 #include "engine/core/EnumName.h"
@@ -55,10 +57,13 @@ private:
     void Follow(glm::vec2 screenPoint);
     void ShowBackground(bool show);
     void Lift();
+    // Keys or a script steering while no finger holds it.
+    void SteerWithoutFinger();
 
     glm::vec2 _input{0.f};
     bool _pressed = false;
     int _pointerId = 0;  // the pointer that pressed it, while pressed
+    bool _steeredWithoutFinger = false;
 };
 
 }  // namespace engine

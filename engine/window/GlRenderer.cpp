@@ -11,13 +11,26 @@
 
 namespace engine::window {
 
+// Each copy keeps its source's handle: ids are never reused, so a copy whose source has gone
+// would otherwise stay on the GPU for good.
 struct GlRenderer::GpuMesh {
+    std::shared_ptr<TrackedHandle> source;
     unsigned vao = 0, vbo = 0, ibo = 0;
     int count = 0;
+    void Release() {
+        gl::DeleteVertexArrays(1, &vao);
+        gl::DeleteBuffers(1, &vbo);
+        gl::DeleteBuffers(1, &ibo);
+    }
 };
 struct GlRenderer::GpuTexture {
+    std::shared_ptr<TrackedHandle> source;
     unsigned id = 0;
     unsigned version = 0;
+    void Release() {
+        if (id) gl::DeleteTextures(1, &id);
+        id = 0;
+    }
 };
 
 namespace {
@@ -142,12 +155,8 @@ GlRenderer::GlRenderer() = default;
 
 GlRenderer::~GlRenderer() {
     if (!_meshProgram) return;  // never initialised: no context to release from
-    for (auto& [id, m] : _meshes) {
-        gl::DeleteVertexArrays(1, &m->vao);
-        gl::DeleteBuffers(1, &m->vbo);
-        gl::DeleteBuffers(1, &m->ibo);
-    }
-    for (auto& [id, t] : _textures) gl::DeleteTextures(1, &t->id);
+    for (auto& [id, m] : _meshes) m->Release();
+    for (auto& [id, t] : _textures) t->Release();
     gl::DeleteTextures(1, &_white);
     if (_atlas) gl::DeleteTextures(1, &_atlas);
     gl::DeleteVertexArrays(1, &_uiVao);
@@ -195,6 +204,7 @@ GlRenderer::GpuMesh& GlRenderer::MeshFor(const Mesh& mesh) {
     auto& slot = _meshes[mesh.InstanceId()];
     if (slot) return *slot;
     slot = std::make_unique<GpuMesh>();
+    slot->source = mesh.Handle();
     gl::GenVertexArrays(1, &slot->vao);
     gl::GenBuffers(1, &slot->vbo);
     gl::GenBuffers(1, &slot->ibo);
@@ -217,8 +227,11 @@ GlRenderer::GpuMesh& GlRenderer::MeshFor(const Mesh& mesh) {
 unsigned GlRenderer::TextureFor(const Texture2D& t) {
     auto& slot = _textures[t.InstanceId()];
     if (slot && slot->version == t.version()) return slot->id;
-    if (!slot) slot = std::make_unique<GpuTexture>();
-    if (slot->id) gl::DeleteTextures(1, &slot->id);
+    if (!slot) {
+        slot = std::make_unique<GpuTexture>();
+        slot->source = t.Handle();
+    }
+    slot->Release();
     slot->id = MakeTexture(t.width(), t.height(), t.pixels().data(), true);
     slot->version = t.version();
     return slot->id;
@@ -256,7 +269,21 @@ void GlRenderer::DrawMesh(const MeshDraw& d, const glm::mat4& viewProj, const Sc
     gl::DrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
 }
 
+void GlRenderer::ReleaseGone() {
+    std::erase_if(_meshes, [](auto& entry) {
+        if (entry.second->source->ptr) return false;
+        entry.second->Release();
+        return true;
+    });
+    std::erase_if(_textures, [](auto& entry) {
+        if (entry.second->source->ptr) return false;
+        entry.second->Release();
+        return true;
+    });
+}
+
 void GlRenderer::Draw(const SceneDrawList& scene, const UiDrawList& ui, const GlyphAtlas& atlas, int width, int height) {
+    ReleaseGone();
     gl::Viewport(0, 0, width, height);
     gl::Disable(GL_SCISSOR_TEST);
     gl::ClearColor(scene.clearColor.r, scene.clearColor.g, scene.clearColor.b, 1.f);

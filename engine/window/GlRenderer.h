@@ -3,7 +3,8 @@
 // shadows, transparent shapes, particles as camera-facing soft quads), then the UI triangles on
 // top (screen-space canvases in pixels, world-space ones through the camera), each clipped to
 // its rect mask. Meshes and textures go to the GPU on first use and again when their pixels
-// change. Needs a current context; every call draws into the bound framebuffer.
+// change; the GPU copy of one that has gone (unloaded, destroyed) is released at the next frame.
+// Needs a current context; every call draws into the bound framebuffer.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -22,6 +23,9 @@ public:
     void Draw(const SceneDrawList& scene, const UiDrawList& ui, const GlyphAtlas& atlas, int width, int height);
     // The bound framebuffer's pixels, RGBA, bottom row first.
     std::vector<std::uint8_t> ReadPixels(int width, int height) const;
+    // Meshes and textures held on the GPU now.
+    int gpuMeshCount() const { return static_cast<int>(_meshes.size()); }
+    int gpuTextureCount() const { return static_cast<int>(_textures.size()); }
 
 private:
     struct GpuMesh;
@@ -29,6 +33,7 @@ private:
     GpuMesh& MeshFor(const Mesh& mesh);
     unsigned TextureFor(const Texture2D& texture);
     unsigned AtlasTexture(const GlyphAtlas& atlas);
+    void ReleaseGone();
     void DrawMesh(const MeshDraw& d, const glm::mat4& viewProj, const SceneDrawList& scene, bool blob);
     void DrawUi(const UiDrawList& ui, const glm::mat4& screen, const glm::mat4& world, const GlyphAtlas& atlas, int width, int height);
 

@@ -62,6 +62,7 @@ public:
     bool focused() const { return _focused; }
     const SceneDrawList& sceneList() const { return _scene; }
     const UiDrawList& uiList() const { return _ui; }
+    const GlRenderer& renderer() const { return *_renderer; }
 
 private:
     Window() = default;

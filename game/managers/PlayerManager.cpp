@@ -41,8 +41,11 @@ void PlayerManager::Reflect(engine::TypeBuilder<PlayerManager>& t) {
 void PlayerManager::Awake() {
     Singleton::Awake();
     if (IsDuplicate()) return;
-    _totalMoney = engine::Prefs::HasKey(MONEY_KEY) ? engine::Prefs::GetDouble(MONEY_KEY, 0.0)
-                                                   : static_cast<double>(_testingStartMoney);
+    const auto stored = engine::Prefs::TypeOf(MONEY_KEY);
+    if (!stored) _totalMoney = static_cast<double>(_testingStartMoney);
+    // A script or a tool may write whole money as an int; the game itself writes a double.
+    else if (*stored == engine::PrefType::Int) _totalMoney = engine::Prefs::GetInt(MONEY_KEY, 0);
+    else _totalMoney = engine::Prefs::GetDouble(MONEY_KEY, 0.0);
     if (!std::isfinite(_totalMoney)) {
         engine::Log::Error("PlayerManager: stored \"Money\" is not a number; starting from 0");
         _totalMoney = 0.0;

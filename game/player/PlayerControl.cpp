@@ -53,6 +53,7 @@ void PlayerControl::Awake() {
 }
 
 void PlayerControl::FixedUpdate() {
+    ForgetGoneZoneVolumes();
     auto* pm = PlayerManager::Instance();
     if (!pm || !pm->CanControl()) return;
     const glm::vec2 input = _joystick ? _joystick->Direction() : glm::vec2(0.f);
@@ -181,8 +182,15 @@ bool PlayerControl::IsZoneVolume(const engine::Collider& c) {
     return c.object().layer() == engine::LayerMask::NameToLayer(kZoneLayer);
 }
 
+// A volume switched off while he is inside sends no exit.
+void PlayerControl::ForgetGoneZoneVolumes() {
+    std::erase_if(_zoneVolumes, [](const engine::Ref<engine::Collider>& c) { return !c || !c->isActiveAndEnabled(); });
+}
+
 void PlayerControl::OnTriggerEnter(engine::Collider& other) {
     if (!IsZoneVolume(other)) return;
+    if (std::none_of(_zoneVolumes.begin(), _zoneVolumes.end(), [&](const auto& c) { return c.Get() == &other; }))
+        _zoneVolumes.emplace_back(&other);
     if (_isMoving) _isStandingInZone = true;
     auto* pm = PlayerManager::Instance();
     if (!pm) return;
@@ -219,7 +227,9 @@ void PlayerControl::OnTriggerStay(engine::Collider& other) {
 
 void PlayerControl::OnTriggerExit(engine::Collider& other) {
     if (!IsZoneVolume(other)) return;
-    _isStandingInZone = false;
+    std::erase_if(_zoneVolumes, [&](const engine::Ref<engine::Collider>& c) { return c.Get() == &other; });
+    ForgetGoneZoneVolumes();
+    if (_zoneVolumes.empty()) _isStandingInZone = false;
     auto* pm = PlayerManager::Instance();
     const auto& o = other.object();
     if (o.CompareTag("BedZone")) {

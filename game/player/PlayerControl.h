@@ -7,8 +7,9 @@
 // joystick is pushed, so a doctor who stopped inside a volume stays counted, and a doctor reset by
 // a zone must move inside the volume again. Any push of the joystick gives full speed; a push
 // below a tenth of its range does not count as moving. Without control he stands still and his
-// standing timer keeps its value.
+// standing timer keeps its value. Leaving one volume while still inside another keeps the flag.
 #include <memory>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -17,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Joystick.h"
 #include "game/data/Illness.h"
@@ -63,6 +65,7 @@ protected:
 private:
     static bool IsZoneVolume(const engine::Collider& c);
     void StopTreatment();
+    void ForgetGoneZoneVolumes();
     bool BedZoneForcedOff() const;
     void LookAtBed();
     engine::Routine TurnToBed();
@@ -79,6 +82,7 @@ private:
     engine::Ref<engine::Transform> _attachSlot;
     float _standTimer = 0.f;
     bool _isStandingInZone = false;
+    std::vector<engine::Ref<engine::Collider>> _zoneVolumes;  // the zone volumes he is inside
     bool _canActivateZone = false;
     engine::Ref<engine::Transform> _bedTransform;
     glm::vec3 _bedPositionToLookAt{0.f};

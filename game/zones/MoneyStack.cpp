@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -180,7 +181,6 @@ engine::Routine MoneyStack::FlyToPlayer(float duration) {
     engine::Transform* player = pm ? pm->PlayerTransform() : nullptr;
     if (!player || Count() == 0) co_return;
     engine::Ref<engine::Transform> target(player);
-    _moneyAtStart = _moneyAmount;
     engine::Ref<engine::Object> bill(TakeTopStack());
     ++_billsFlyingOut;
     const glm::vec3 start = transform().position();
@@ -222,6 +222,7 @@ void MoneyStack::BillLandedWithPlayer() {
     }
     pay = std::max(pay, 0);
     _moneyAmount -= pay;
+    _moneyCollected += pay;
     const float income = UpgradeManager::Instance() ? UpgradeManager::Instance()->IncomeMultiplier() : 1.f;
     if (auto* pm = PlayerManager::Instance()) pm->IncreaseMoneyFrom(static_cast<double>(pay) * income, _nameKey, _moneyAmount);
     else engine::Prefs::SetInt(_nameKey, _moneyAmount);
@@ -235,7 +236,8 @@ void MoneyStack::BillLandedWithPlayer() {
     _playMoneySFX = false;
     if (auto* audio = AudioManager::Instance()) audio->PlayMoneySFX(SFX::MONEY_FLY_FINISH);
     BeginStackAction();
-    if (auto* stats = StatController::Instance()) stats->EarnCustomEvent(1, _moneyAtStart, "pickup");
+    const int collected = std::exchange(_moneyCollected, 0);
+    if (auto* stats = StatController::Instance()) stats->EarnCustomEvent(1, collected, "pickup");
 }
 
 }  // namespace hospital

@@ -9,7 +9,8 @@
 // stays saved, and when the last bill lands the stack fills again from it. A restore shows the
 // saved worth as whole bills (at least one) and keeps the remainder: the last bill pays what is
 // left. The last-bill step runs only when no bill lies on the stack or flies in or out. A chain of
-// flights to the player, once started, runs until the stack is empty. A payment
+// flights to the player, once started, runs until the stack is empty; its one pickup report, sent
+// when the last bill lands, carries the worth of every bill of that collection. A payment
 // of 0 bills or fewer does nothing. Two live stacks saving under one key are reported once when
 // the second one starts.
 #include <deque>
@@ -54,7 +55,7 @@ protected:
     void QueueBills(int billAmount, engine::Transform* producer);
 
     bool _playMoneySFX = false;
-    int _moneyAtStart = 0;
+    int _moneyCollected = 0;  // worth landed with the player in the running collection
     int _moneyAmount = 0;
     std::string _nameKey;
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FloorFixture.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
 #include "game/hud/AlertManager.h"
 #include "game/hud/ArrowManager.h"
 #include "game/hud/ArrowObject.h"
@@ -88,7 +93,7 @@ protected:
           {"id": "room", "name": "Room", "parent": null, "active": true, "components": []},
           {"id": "hud", "name": "HUD", "parent": null, "active": true, "components": []},
           {"id": "dot", "name": "RedDot", "parent": "hud", "active": false, "components": []},
-          {"id": "steer", "name": "Steering", "parent": "hud", "active": false, "components": []},
+          {"id": "steer", "name": "Steering", "parent": "hud", "active": false, "components": [{"type": "engine.ui.RectTransform"}]},
           {"id": "side", "name": "SideButtons", "parent": null, "active": true, "components": [{"type": "hospital.SideButton"}]})",
                    R"(, "_controlDetection": {"ref": "steer"})");
         Step();
@@ -116,6 +121,34 @@ TEST_F(AlertTest, TheAlertCameraShowsItsTargetUntilThePlayerSteers) {
     EXPECT_EQ(cam().follow(), &world().Find("/Room")->transform());
     alerts().DeactivateCam();
     EXPECT_EQ(cam().priority(), 1);
+}
+
+TEST_F(AlertTest, KeysAndScriptedSteeringBringTheViewBackAsAFingerDoes) {
+    // The floor's joystick floats over the steering background the player manager watches.
+    auto& stick = *world().Find("/Joystick")->GetComponent<engine::Joystick>();
+    stick.joystickType = engine::JoystickType::Floating;
+    stick.background = dynamic_cast<engine::ui::RectTransform*>(&Hud("Steering").transform());
+    ASSERT_NE(stick.background.Get(), nullptr);
+    struct Steer {
+        const char* name;
+        std::function<void()> on, off;
+    };
+    const Steer steers[] = {
+        {"keys", [] { engine::Input::ScriptKey("right", true); }, [] { engine::Input::ReleaseAll(); }},
+        {"script", [] { engine::Joystick::Script({1, 0}); }, [] { engine::Joystick::Release(); }},
+    };
+    for (const auto& s : steers) {
+        SCOPED_TRACE(s.name);
+        world().Find("/SideButtons")->GetComponent<hospital::SideButton>()->MoveCamMedShelves();
+        Step(3);
+        ASSERT_EQ(cam().priority(), 25);
+        s.on();
+        Step(2);
+        EXPECT_EQ(cam().priority(), 1);
+        s.off();
+        Step();
+        EXPECT_FALSE(hospital::PlayerManager::Instance()->IsControlling());
+    }
 }
 
 TEST_F(AlertTest, WithoutACriticalPatientItsButtonMovesNothingAndTheRedDotComesOn) {

@@ -6,6 +6,7 @@
 #include "FloorFixture.h"
 #include "engine/core/Reflect.h"
 #include "engine/io/Prefs.h"
+#include "engine/services/CallLog.h"
 #include "game/zones/MoneyStack.h"
 #include "game/zones/MoneyZone.h"
 
@@ -170,6 +171,42 @@ TEST_F(MoneyStackTest, AStartedChainEmptiesTheStackAfterThePlayerLeft) {
     EXPECT_EQ(pm().Money(), 400.0);
     EXPECT_EQ(Prefs::GetInt("1BedMoneyStack", -1), 0);
     EXPECT_EQ(stack.lastBills.size(), 1u);
+}
+
+// A collection is reported once, when its last bill lands, with the worth of all its bills: also
+// for stacks bigger than the bills in the air at once, the one left half collected, and the one
+// refilled from its saved worth.
+TEST_F(MoneyStackTest, APickupReportsTheWorthOfEveryBillOfItsCollection) {
+    struct Case {
+        const char* name;
+        int bills;
+        bool leaveEarly;
+    };
+    for (Case c : {Case{"a few bills", 4, false}, Case{"a pile", 40, false}, Case{"left half collected", 40, true},
+                   Case{"beyond the cap", 130, false}}) {
+        SCOPED_TRACE(c.name);
+        Prefs::DeleteAll();
+        engine::services::CallLog::Clear();
+        BuildFloor(StackObjects("b", "Bed", 0) + R"(, {"id": "stats", "name": "StatController", "parent": null,
+            "active": true, "components": [{"type": "hospital.StatController", "fields": {}}]})");
+        StackOf("Bed").ProduceMoney(c.bills, Payer());
+        Run(4.0);
+        StandAt(0, 4);
+        if (c.leaveEarly) {
+            Step(3);
+            StandAt(0, -4);
+        }
+        Run(8.0);
+        ASSERT_EQ(pm().Money(), 10.0 * c.bills);
+        std::vector<std::string> pickups;
+        for (auto& call : Calls("ABTest", "CustomEvent"))
+            if (call.args["name"] == "transactionEarn") pickups.push_back(call.args["value"].get<std::string>());
+        ASSERT_EQ(pickups.size(), 1u);
+        EXPECT_NE(pickups[0].find(";spentAmount=" + std::to_string(10 * c.bills) + ";transactionSystem=pickup"), std::string::npos)
+            << pickups[0];
+        for (engine::Object* o : world().ActiveScene()->GetRootObjects()) world().Destroy(*o);
+        Step();
+    }
 }
 
 }  // namespace

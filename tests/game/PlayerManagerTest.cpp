@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "FloorFixture.h"
@@ -37,6 +38,31 @@ TEST_F(PlayerManagerTest, MoneyIsReadAndSavedAtDoublePrecision) {
     Step();
     BuildFloor("", R"(, "_testingStartMoney": 250)");
     EXPECT_EQ(pm().Money(), 12.5);
+}
+
+// Scripts write a whole number as an int; the game and old saves write a double.
+TEST_F(PlayerManagerTest, StoredMoneyReadsTheSameWhicheverNumberTypeHoldsIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        double money;
+    };
+    const Case cases[] = {
+        {"int", [] { Prefs::SetInt("Money", 1000); }, 1000.0},
+        {"double", [] { Prefs::SetDouble("Money", 1000.25); }, 1000.25},
+        {"float", [] { Prefs::SetFloat("Money", 12.5f); }, 12.5},
+        {"int zero", [] { Prefs::SetInt("Money", 0); }, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.store();
+        BuildFloor("", R"(, "_testingStartMoney": 250)");
+        EXPECT_EQ(pm().Money(), c.money);
+        pm().IncreaseMoney(1.0);
+        EXPECT_EQ(Prefs::GetDouble("Money"), c.money + 1.0) << "saved back as a double";
+        for (engine::Object* o : world().ActiveScene()->GetRootObjects()) world().Destroy(*o);
+        Step();
+    }
 }
 
 TEST_F(PlayerManagerTest, TotalMoneyRoundsHalvesToEvenAndDecreaseReturnsTheUnpaidPart) {

@@ -138,11 +138,9 @@ TEST_F(EarnedPlayScenarioTest, TheDoctorEarnsEveryPadByTreatingAndCollectingAndO
     EXPECT_EQ(Transactions(end, "transactionEarn", ""), picked);
     EXPECT_EQ(Events(end, "ad_shown_rv", "completed"), 0);
     EXPECT_GT(pickups, 50);  // the bills of many patients, not one stack
-    // A stack is reported when its last bill lands, so one left half collected is in the money
-    // but not (yet) in the reports.
+    // Every bill picked up is reported once, with its stack's pickup.
     const double income = Money(end) + kPadsTotal - kStarRewards;
-    EXPECT_GE(income, static_cast<double>(picked));
-    EXPECT_LE(income - static_cast<double>(picked), 0.05 * income);
+    EXPECT_EQ(income, static_cast<double>(picked));
     EXPECT_EQ(Key(last, "CurrentHighestLevel", 0), 2);
     EXPECT_EQ(Key(last, "MapButtonUnlocked", 0), 1);
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/assets/Sprite.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/scene/Resources.h"
+#include "engine/window/GlRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/window/WindowFixture.h"
@@ -172,6 +177,46 @@ TEST_F(WindowTest, ScreenCaptureReadsTheWindowAndTheCloseButtonAsksToQuit) {
     EXPECT_FALSE(engine::ScreenCapture::hasSource());
     auto blank = engine::ScreenCapture::CaptureScreenshotAsTexture();
     EXPECT_EQ(At(*blank, 1, 1), (Rgb{0, 0, 0})) << "without the window a capture is a blank frame";
+}
+
+// Loading and unloading the same content again and again keeps one GPU copy of each at most.
+TEST_F(WindowTest, AnUnloadedTextureOrMeshLeavesNoGpuCopyBehind) {
+    const std::string oldRoot = engine::Resources::Root();
+    const std::filesystem::path root = std::filesystem::path(dataDir()) / "resources";
+    std::filesystem::create_directories(root / "test");
+    engine::Texture2D red(4, 4);
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < 16; ++i) rgba.insert(rgba.end(), {255, 0, 0, 255});
+    ASSERT_TRUE(red.SetPixels(rgba));
+    std::ofstream(root / "test" / "red.png", std::ios::binary) << red.EncodeToPNG();
+    std::ofstream(root / "test" / "red.json") << R"({"type": "engine.Texture2D", "fields": {"file": "test/red.png"}})";
+    std::ofstream(root / "test" / "quad.obj") << "v -1 -1 0\nv 1 -1 0\nv 1 1 0\nv -1 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 4/4\n";
+    std::ofstream(root / "test" / "quad.json") << R"({"type": "engine.Mesh", "fields": {"file": "test/quad.obj"}})";
+    engine::Resources::SetRoot(root.string());
+
+    MakeCamera({0, 0, -5});
+    engine::Object& box = MakeBox("Box", {0, 0, 0}, {1, 1, 1, 1});
+    Step();
+    const int meshes = window->renderer().gpuMeshCount();
+    const int textures = window->renderer().gpuTextureCount();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        auto* mesh = engine::Resources::Load<engine::Mesh>("test/quad");
+        auto* tex = engine::Resources::Load<engine::Texture2D>("test/red");
+        ASSERT_TRUE(mesh && tex);
+        box.GetComponent<engine::MeshShape>()->SetMesh(mesh);
+        box.GetComponent<engine::Renderer>()->material()->SetMainTexture(tex);
+        Step();
+        EXPECT_TRUE(Near(At(*Shot(), window->width() / 2, window->height() / 2), kRed)) << "drawn with them";
+        EXPECT_EQ(window->renderer().gpuMeshCount(), meshes + 1);
+        EXPECT_EQ(window->renderer().gpuTextureCount(), textures + 1);
+        engine::Resources::Unload("test/quad");
+        engine::Resources::Unload("test/red");
+        Step();
+        EXPECT_EQ(window->renderer().gpuTextureCount(), textures);
+        EXPECT_EQ(window->renderer().gpuMeshCount(), meshes);
+    }
+    engine::Resources::SetRoot(oldRoot);
 }
 
 }  // namespace

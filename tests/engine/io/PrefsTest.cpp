@@ -177,15 +177,17 @@ TEST_F(PrefsTest, ReadingAKeyAsAnotherTypeGivesTheDefault) {
         int asInt;
         float asFloat;
         std::string asString;
+        std::optional<PrefType> type;
     };
     const Read reads[] = {
-        {"int", 42, -1.0f, "none"},
-        {"float", -1, 2.5f, "none"},
-        {"string", -1, -1.0f, "text"},
-        {"missing", -1, -1.0f, "none"},
+        {"int", 42, -1.0f, "none", PrefType::Int},
+        {"float", -1, 2.5f, "none", PrefType::Float},
+        {"string", -1, -1.0f, "text", PrefType::String},
+        {"missing", -1, -1.0f, "none", std::nullopt},
     };
     for (const auto& r : reads) {
         SCOPED_TRACE(r.key);
+        EXPECT_EQ(Prefs::TypeOf(r.key), r.type);
         EXPECT_EQ(Prefs::GetInt(r.key, -1), r.asInt);
         EXPECT_EQ(Prefs::GetFloat(r.key, -1.0f), r.asFloat);
         EXPECT_EQ(Prefs::GetString(r.key, "none"), r.asString);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/Input.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Image.h"
@@ -75,6 +77,57 @@ TEST_F(JoystickTest, FloatingBackgroundJumpsToThePress) {
     engine::Input::ScriptTouch(0, {200, 250}, true);
     Step();
     EXPECT_NEAR(stick.Direction().y, -0.5f, 1e-4f);
+}
+
+// Keys and scripts raise what a finger raises: the background shows and the handle leans.
+TEST_F(JoystickTest, KeysAndScriptShowTheFloatingBackgroundWhileTheySteer) {
+    auto& canvas = MakeCanvas("HUD");
+    auto& area = MakeRect("Stick", canvas.object(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    area.object().AddComponent<engine::ui::Image>();
+    auto& stick = area.object().AddComponent<engine::Joystick>();
+    auto& bg = MakeRect("Background", area.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
+    auto& handle = MakeRect("Handle", bg.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
+    stick.background = &bg;
+    stick.handle = &handle;
+    stick.joystickType = engine::JoystickType::Floating;
+    Step();
+    ASSERT_FALSE(bg.object().activeSelf());
+
+    struct Steer {
+        const char* name;
+        std::function<void()> on, off;
+    };
+    const Steer steers[] = {
+        {"keys", [] { engine::Input::ScriptKey("w", true); }, [] { engine::Input::ReleaseAll(); }},
+        {"script", [] { engine::Joystick::Script({0, 1}); }, [] { engine::Joystick::Release(); }},
+    };
+    for (const auto& s : steers) {
+        SCOPED_TRACE(s.name);
+        s.on();
+        Step();
+        EXPECT_TRUE(bg.object().activeSelf());
+        EXPECT_NEAR(handle.anchoredPosition().y, 100.f, 1e-3f);
+        Step();
+        EXPECT_TRUE(bg.object().activeSelf()) << "shown as long as it steers";
+        s.off();
+        Step();
+        EXPECT_FALSE(bg.object().activeSelf());
+        EXPECT_EQ(handle.anchoredPosition(), glm::vec2(0.f));
+    }
+
+    // A finger pressing meanwhile takes it over; once lifted, the held key shows it again.
+    engine::Input::ScriptKey("w", true);
+    Step();
+    engine::Input::ScriptTouch(0, {200, 300}, true);
+    Step();
+    EXPECT_EQ(glm::vec2(bg.position()), glm::vec2(200, 300));
+    engine::Input::ScriptTouch(0, {200, 300}, false);
+    Step();
+    Step();
+    EXPECT_TRUE(bg.object().activeSelf());
+    engine::Input::ReleaseAll();
+    Step();
+    EXPECT_FALSE(bg.object().activeSelf());
 }
 
 // A fixed stick over the whole screen with a 200 x 200 background at the centre (500, 1000).
