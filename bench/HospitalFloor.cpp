@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
+
 #include <glm/vec3.hpp>
 
 #include "app/Registration.h"
@@ -125,6 +127,21 @@ void HospitalFloor::KeepWalking() {
 
 void HospitalFloor::Step(int frames) {
     for (int i = 0; i < frames; ++i) _world->Step(kFrame);
+}
+
+void HospitalFloor::Measure(benchmark::State& state, bool walking) {
+    int frame = 0;
+    for (auto _ : state) {
+        Step(1);
+        if (walking && ++frame % 240 == 0) {
+            state.PauseTiming();
+            KeepWalking();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["patients"] = Patients();
+    state.counters["nurses"] = ActiveNurses();
+    state.counters["objects"] = static_cast<double>(_world->ObjectCount());
 }
 
 int HospitalFloor::Patients() const {

@@ -14,6 +14,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 
+namespace benchmark {
+class State;
+}
 namespace engine {
 class Object;
 class Transform;
@@ -54,6 +57,9 @@ public:
     void KeepWalking();
 
     void Step(int frames);
+    // The timed loop, a frame a run; with `walking`, walkers who arrived are sent on every 240
+    // frames outside the timing. Then the patients, nurses and objects as counters.
+    void Measure(benchmark::State& state, bool walking);
     engine::World& world() { return *_world; }
     int Patients() const;
     int ActiveNurses() const;

@@ -40,18 +40,7 @@ void Frame(benchmark::State& state, Hospital h, bool busy) {
         if (!floor.Crowd(kPatients, error)) return state.SkipWithError(error.c_str());
     }
     floor.Step(120);
-    int frame = 0;
-    for (auto _ : state) {
-        floor.Step(1);
-        if (busy && ++frame % 240 == 0) {
-            state.PauseTiming();
-            floor.KeepWalking();
-            state.ResumeTiming();
-        }
-    }
-    state.counters["patients"] = floor.Patients();
-    state.counters["nurses"] = floor.ActiveNurses();
-    state.counters["objects"] = static_cast<double>(floor.world().ObjectCount());
+    floor.Measure(state, busy);
 }
 
 void BM_Hospital1Quiet(benchmark::State& state) { Frame(state, kOne, false); }

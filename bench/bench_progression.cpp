@@ -41,18 +41,7 @@ void HospitalFrame(benchmark::State& state, bool unlocked) {
     if (unlocked) floor.StaffEveryone();
     floor.Step(60 * 118);
     if (unlocked && !floor.Crowd(kPatients, error)) return state.SkipWithError(error.c_str());
-    int frame = 0;
-    for (auto _ : state) {
-        floor.Step(1);
-        if (unlocked && ++frame % 240 == 0) {
-            state.PauseTiming();
-            floor.KeepWalking();
-            state.ResumeTiming();
-        }
-    }
-    state.counters["patients"] = floor.Patients();
-    state.counters["nurses"] = floor.ActiveNurses();
-    state.counters["objects"] = static_cast<double>(floor.world().ObjectCount());
+    floor.Measure(state, unlocked);
 }
 
 void BM_Hospital1EmptyFloorFrame(benchmark::State& state) { HospitalFrame(state, false); }

@@ -1,15 +1,12 @@
 #include "game/emergency/CorpseCleanerControl.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "corelib/core/KEvent.h"
-#include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
-#include "engine/scene/LayerMask.h"
 #include "game/common/EventsName.h"
 #include "game/emergency/BedER.h"
 #include "game/emergency/ERManager.h"
@@ -40,8 +37,7 @@ void CorpseCleanerControl::OnDisable() {
 }
 
 void CorpseCleanerControl::Init() {
-    _isMoving = false;
-    _velocity = glm::vec3(0.f);
+    _walk.Reset();
     if (auto* agent = _navMeshAgent.Get()) {
         agent->SetEnabled(true);
         agent->SetUpdatePosition(false);
@@ -56,47 +52,25 @@ void CorpseCleanerControl::GoToCorpse(BedER& bed) {
     SetTarget(bed.ERTurn() ? *bed.ERTurn() : bed.transform());
 }
 
-void CorpseCleanerControl::SetTarget(engine::Transform& target) {
-    _target.Reset(&target);
-    if (auto* agent = _navMeshAgent.Get()) {
-        agent->SetDestination(target.position());
-        agent->SetIsStopped(false);
-    }
-    _isMoving = true;
-}
+void CorpseCleanerControl::SetTarget(engine::Transform& target) { _walk.SetTarget(_navMeshAgent.Get(), target); }
 
-bool CorpseCleanerControl::TargetLayerIs(const char* layer) const {
-    return _target && _target->object().layer() == engine::LayerMask::NameToLayer(layer);
-}
+void CorpseCleanerControl::FixedUpdate() { _walk.Follow(transform(), _navMeshAgent.Get()); }
 
-void CorpseCleanerControl::FixedUpdate() {
-    if (!_isMoving) return;
-    auto* agent = _navMeshAgent.Get();
-    if (!agent || !agent->enabled()) return;
-    transform().SetPosition(engine::Mathf::SmoothDamp(transform().position(), agent->nextPosition(), _velocity, 0.1f,
-                                                      std::numeric_limits<float>::infinity(), engine::Time::deltaTime()));
-}
-
-bool CorpseCleanerControl::DestinationReached() const {
-    if (!_target) return false;
-    const glm::vec3 d = _target->position() - transform().position();
-    return glm::dot(d, d) < 0.05f;
-}
+bool CorpseCleanerControl::DestinationReached() const { return _walk.Reached(transform()); }
 
 void CorpseCleanerControl::Update() {
     auto* agent = _navMeshAgent.Get();
     if (_anim) _anim->SetFloat("moving", agent && agent->enabled() ? glm::length(agent->velocity()) : 0.f);
-    if (_isMoving && DestinationReached()) StopMove();
+    if (_walk.moving() && DestinationReached()) StopMove();
 }
 
 void CorpseCleanerControl::StopMove() {
-    _isMoving = false;
-    if (auto* agent = _navMeshAgent.Get()) agent->SetIsStopped(true);
-    if (TargetLayerIs("ERTurn")) {
+    _walk.Stop(_navMeshAgent.Get());
+    if (_walk.TargetLayerIs("ERTurn")) {
         if (auto* bed = _bedER.Get(); bed && bed->ERStop()) SetTarget(*bed->ERStop());
-    } else if (TargetLayerIs("Bed")) {
+    } else if (_walk.TargetLayerIs("Bed")) {
         StartRoutine(AlignWithBed(), "Align");
-    } else if (TargetLayerIs("CorpseClean")) {
+    } else if (_walk.TargetLayerIs("CorpseClean")) {
         if (auto* corpse = _corpse.Get()) corpse->DisablePatient();
         _corpse.Reset();
         if (auto* pool = PoolManager::Instance()) pool->ReturnObject(object());
@@ -106,7 +80,7 @@ void CorpseCleanerControl::StopMove() {
 
 engine::Routine CorpseCleanerControl::AlignWithBed() {
     if (auto* agent = _navMeshAgent.Get()) agent->SetUpdateRotation(false);
-    engine::Ref<engine::Transform> target = _target;
+    engine::Ref<engine::Transform> target(_walk.target());
     const glm::quat start = transform().rotation();
     const glm::quat end = target ? target->rotation() : start;
     float t = 0.f;
@@ -157,12 +131,12 @@ void CorpseCleanerControl::LeaveTheScene() {
 }
 
 void CorpseCleanerControl::OnErUpgrade() {
-    if (_isMoving) StartRoutine(WaitUpdateTargetPos());
+    if (_walk.moving()) StartRoutine(WaitUpdateTargetPos());
 }
 
 engine::Routine CorpseCleanerControl::WaitUpdateTargetPos() {
     co_await engine::Seconds(1.f);
-    if (auto* agent = _navMeshAgent.Get(); agent && _target) agent->SetDestination(_target->position());
+    _walk.Replan(_navMeshAgent.Get());
 }
 
 }  // namespace hospital

@@ -12,6 +12,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/emergency/BedER.h"
+#include "game/utilities/AgentWalk.h"
 
 namespace hospital {
 
@@ -32,10 +33,10 @@ public:
     void LeaveTheScene();
     void OnErUpgrade();
 
-    bool IsMoving() const { return _isMoving; }
+    bool IsMoving() const { return _walk.moving(); }
     PatientControl* Corpse() const { return _corpse.Get(); }
     BedER* Bed() const { return _bedER.Get(); }
-    engine::Transform* Target() const { return _target.Get(); }
+    engine::Transform* Target() const { return _walk.target(); }
 
 protected:
     void OnEnable() override;
@@ -44,16 +45,13 @@ protected:
     void Update() override;
 
 private:
-    bool TargetLayerIs(const char* layer) const;
     engine::Routine AlignWithBed();
     engine::Routine TransferCorpse(engine::Ref<engine::Transform> corpse);
     engine::Routine WaitUpdateTargetPos();
 
     engine::Ref<engine::NavMeshAgent> _navMeshAgent;
     engine::Ref<engine::Animator> _anim;
-    engine::Ref<engine::Transform> _target;
-    bool _isMoving = false;
-    glm::vec3 _velocity{0.f};
+    AgentWalk _walk;
     engine::Ref<engine::Transform> _corpsePos;
     engine::Ref<BedER> _bedER;
     engine::Ref<PatientControl> _corpse;

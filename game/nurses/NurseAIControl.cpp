@@ -1,5 +1,6 @@
 #include "game/nurses/NurseAIControl.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <glm/geometric.hpp>
@@ -15,6 +16,7 @@
 #include "game/managers/UpgradeManager.h"
 #include "game/nurses/NurseAIAnimControl.h"
 #include "game/patients/PatientControl.h"
+#include "game/utilities/CustomLerp.h"
 #include "game/zones/Bed.h"
 
 namespace hospital {
@@ -173,6 +175,32 @@ void NurseAIControl::ReturnToPost() {
     if (auto* pm = PatientManager::Instance()) pm->AddFreeNurse(this);
     _goingToBed = false;
     SetTarget(nullptr);
+}
+
+void NurseAIControl::HoldAttachment(engine::Object& attachment, engine::Transform* slot) {
+    if (slot) attachment.transform().SetParent(slot, true);
+    StartRoutine(AlignAttachmentToNurse(engine::Ref<engine::Object>(&attachment)));
+    if (_anim) _anim->SetBool("hasAttachment", true);
+}
+
+engine::Routine NurseAIControl::AlignAttachmentToNurse(engine::Ref<engine::Object> obj) {
+    constexpr float kDuration = 0.1f;
+    if (!obj) co_return;
+    const glm::vec3 start = obj->transform().localPosition();
+    const glm::quat startRotation = obj->transform().localRotation();
+    const glm::quat identity(1.f, 0.f, 0.f, 0.f);
+    float t = 0.f;
+    while (t < kDuration) {
+        if (!obj) co_return;
+        const float u = std::clamp(t / kDuration, 0.f, 1.f);
+        obj->transform().SetLocalPosition(start * (1.f - u));
+        obj->transform().SetLocalRotation(CustomLerp::Nlerp(startRotation, identity, u));
+        t += engine::Time::deltaTime();
+        co_await engine::NextFrame();
+    }
+    if (!obj) co_return;
+    obj->transform().SetLocalPosition(glm::vec3(0.f));
+    obj->transform().SetLocalRotation(identity);
 }
 
 }  // namespace hospital

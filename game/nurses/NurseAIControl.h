@@ -13,6 +13,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
@@ -76,6 +77,9 @@ protected:
     engine::Routine TurnToBed();
     engine::Routine TurnOutwards();
     engine::Routine Turn(glm::quat end, float duration, std::function<void()> then);
+    // The wheeled bed she takes goes under the slot and slides into place there over 0.1 s.
+    void HoldAttachment(engine::Object& attachment, engine::Transform* slot);
+    engine::Routine AlignAttachmentToNurse(engine::Ref<engine::Object> obj);
 };
 
 }  // namespace hospital

@@ -1,14 +1,10 @@
 #include "game/nurses/NurseAmbulanceControl.h"
 
-#include <limits>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "corelib/core/KEvent.h"
-#include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
-#include "engine/scene/LayerMask.h"
 #include "game/common/EventsName.h"
 #include "game/emergency/BedER.h"
 #include "game/emergency/ERManager.h"
@@ -42,36 +38,15 @@ void NurseAmbulanceControl::OnDisable() {
     nx::corelib::KEvent::RemoveListener(EventsName::ER_UPGRADE, Handler::Bind(this, &NurseAmbulanceControl::OnErUpgrade));
 }
 
-bool NurseAmbulanceControl::TargetLayerIs(const char* layer) const {
-    return _target && _target->object().layer() == engine::LayerMask::NameToLayer(layer);
-}
+void NurseAmbulanceControl::SetTarget(engine::Transform& target) { _walk.SetTarget(_navMeshAgent.Get(), target); }
 
-void NurseAmbulanceControl::SetTarget(engine::Transform& target) {
-    _target.Reset(&target);
-    if (auto* agent = _navMeshAgent.Get()) {
-        agent->SetDestination(target.position());
-        agent->SetIsStopped(false);
-    }
-    _isMoving = true;
-}
+void NurseAmbulanceControl::FixedUpdate() { _walk.Follow(transform(), _navMeshAgent.Get()); }
 
-void NurseAmbulanceControl::FixedUpdate() {
-    if (!_isMoving) return;
-    auto* agent = _navMeshAgent.Get();
-    if (!agent || !agent->enabled()) return;
-    transform().SetPosition(engine::Mathf::SmoothDamp(transform().position(), agent->nextPosition(), _velocity, 0.1f,
-                                                      std::numeric_limits<float>::infinity(), engine::Time::deltaTime()));
-}
-
-bool NurseAmbulanceControl::DestinationReached() const {
-    if (!_target) return false;
-    const glm::vec3 d = _target->position() - transform().position();
-    return glm::dot(d, d) < 0.05f;
-}
+bool NurseAmbulanceControl::DestinationReached() const { return _walk.Reached(transform()); }
 
 void NurseAmbulanceControl::Update() {
     if (_anim) _anim->SetFloat("moving", _navMeshAgent ? glm::length(_navMeshAgent->velocity()) : 0.f);
-    if (_isMoving && DestinationReached()) StopMove();
+    if (_walk.moving() && DestinationReached()) StopMove();
 }
 
 void NurseAmbulanceControl::GoToAmbulance() {
@@ -91,13 +66,12 @@ void NurseAmbulanceControl::GoToAmbulance() {
 }
 
 void NurseAmbulanceControl::StopMove() {
-    _isMoving = false;
-    if (auto* agent = _navMeshAgent.Get()) agent->SetIsStopped(true);
-    if (TargetLayerIs("Ambulance")) GetPatient();
-    else if (TargetLayerIs("ERTurn")) {
+    _walk.Stop(_navMeshAgent.Get());
+    if (_walk.TargetLayerIs("Ambulance")) GetPatient();
+    else if (_walk.TargetLayerIs("ERTurn")) {
         if (auto* bed = _bed.Get(); bed && bed->ERStop()) SetTarget(*bed->ERStop());
-    } else if (TargetLayerIs("Bed")) StartRoutine(AlignWithBed(), "Align");
-    else if (TargetLayerIs("NurseStartPos")) StartRoutine(TurnOutwards(), "Turn");
+    } else if (_walk.TargetLayerIs("Bed")) StartRoutine(AlignWithBed(), "Align");
+    else if (_walk.TargetLayerIs("NurseStartPos")) StartRoutine(TurnOutwards(), "Turn");
 }
 
 void NurseAmbulanceControl::GetPatient() {
@@ -126,7 +100,7 @@ engine::Routine NurseAmbulanceControl::MoveToBed() {
 engine::Routine NurseAmbulanceControl::AlignWithBed() {
     if (auto* agent = _navMeshAgent.Get()) agent->SetUpdateRotation(false);
     const glm::quat start = transform().rotation();
-    const glm::quat end = _target ? _target->rotation() : start;
+    const glm::quat end = _walk.target() ? _walk.target()->rotation() : start;
     float t = 0.f;
     while (t < 0.1f) {
         transform().SetRotation(glm::slerp(start, end, t / 0.1f));
@@ -173,12 +147,12 @@ engine::Routine NurseAmbulanceControl::TurnOutwards() {
 }
 
 void NurseAmbulanceControl::OnErUpgrade() {
-    if (_isMoving) StartRoutine(WaitUpdateTargetPos());
+    if (_walk.moving()) StartRoutine(WaitUpdateTargetPos());
 }
 
 engine::Routine NurseAmbulanceControl::WaitUpdateTargetPos() {
     co_await engine::Seconds(1.f);
-    if (auto* agent = _navMeshAgent.Get(); agent && _target) agent->SetDestination(_target->position());
+    _walk.Replan(_navMeshAgent.Get());
 }
 
 }  // namespace hospital

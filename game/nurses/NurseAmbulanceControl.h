@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/emergency/BedER.h"
+#include "game/utilities/AgentWalk.h"
 
 namespace hospital {
 
@@ -33,7 +34,7 @@ public:
 
     PatientControl* CurrentPatient() const { return _currentPatient.Get(); }
     BedER* Bed() const { return _bed.Get(); }
-    bool IsMoving() const { return _isMoving; }
+    bool IsMoving() const { return _walk.moving(); }
 
 protected:
     void Awake() override;
@@ -43,7 +44,6 @@ protected:
     void Update() override;
 
 private:
-    bool TargetLayerIs(const char* layer) const;
     engine::Routine MoveToBed();
     engine::Routine AlignWithBed();
     engine::Routine ResumeRotation();
@@ -52,9 +52,7 @@ private:
 
     engine::Ref<engine::NavMeshAgent> _navMeshAgent;
     engine::Ref<engine::Animator> _anim;
-    engine::Ref<engine::Transform> _target;
-    bool _isMoving = false;
-    glm::vec3 _velocity{0.f};
+    AgentWalk _walk;
     engine::Ref<engine::Transform> _startPos;
     engine::Ref<engine::Transform> _patientPos;
     engine::Ref<engine::Transform> _ambulancePickUp;

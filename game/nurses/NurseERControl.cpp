@@ -77,29 +77,7 @@ void NurseERControl::StartAttaching() {
 
 void NurseERControl::GetAttach(engine::Object& attachment) {
     _attachBed.Reset(&attachment);
-    if (_attachSlot) attachment.transform().SetParent(_attachSlot.Get(), true);
-    StartRoutine(AlignAttachmentToNurse(engine::Ref<engine::Object>(&attachment)));
-    if (_anim) _anim->SetBool("hasAttachment", true);
-}
-
-engine::Routine NurseERControl::AlignAttachmentToNurse(engine::Ref<engine::Object> obj) {
-    constexpr float kDuration = 0.1f;
-    if (!obj) co_return;
-    const glm::vec3 start = obj->transform().localPosition();
-    const glm::quat startRotation = obj->transform().localRotation();
-    const glm::quat identity(1.f, 0.f, 0.f, 0.f);
-    float t = 0.f;
-    while (t < kDuration) {
-        if (!obj) co_return;
-        const float u = std::clamp(t / kDuration, 0.f, 1.f);
-        obj->transform().SetLocalPosition(start * (1.f - u));
-        obj->transform().SetLocalRotation(CustomLerp::Nlerp(startRotation, identity, u));
-        t += engine::Time::deltaTime();
-        co_await engine::NextFrame();
-    }
-    if (!obj) co_return;
-    obj->transform().SetLocalPosition(glm::vec3(0.f));
-    obj->transform().SetLocalRotation(identity);
+    HoldAttachment(attachment, _attachSlot.Get());
 }
 
 void NurseERControl::DeliverBed() {

@@ -45,7 +45,6 @@ protected:
     void Update() override;
 
 private:
-    engine::Routine AlignAttachmentToNurse(engine::Ref<engine::Object> obj);
     engine::Routine AlignNurseToZone();
     engine::Routine DelayStopTransferring(float seconds);
     engine::Routine WaitUpdateTargetPos();

@@ -36,29 +36,7 @@ void NurseTransferControl::GoToPatientBed(BedER& bed) {
 
 void NurseTransferControl::GetAttach(engine::Object& attachment) {
     _attachment.Reset(&attachment);
-    if (_attachSlot) attachment.transform().SetParent(_attachSlot.Get(), true);
-    StartRoutine(AlignAttachment(engine::Ref<engine::Object>(&attachment)));
-    if (_anim) _anim->SetBool("hasAttachment", true);
-}
-
-engine::Routine NurseTransferControl::AlignAttachment(engine::Ref<engine::Object> obj) {
-    constexpr float kDuration = 0.1f;
-    if (!obj) co_return;
-    const glm::vec3 start = obj->transform().localPosition();
-    const glm::quat startRotation = obj->transform().localRotation();
-    const glm::quat identity(1.f, 0.f, 0.f, 0.f);
-    float t = 0.f;
-    while (t < kDuration) {
-        if (!obj) co_return;
-        const float u = std::clamp(t / kDuration, 0.f, 1.f);
-        obj->transform().SetLocalPosition(start * (1.f - u));
-        obj->transform().SetLocalRotation(CustomLerp::Nlerp(startRotation, identity, u));
-        t += engine::Time::deltaTime();
-        co_await engine::NextFrame();
-    }
-    if (!obj) co_return;
-    obj->transform().SetLocalPosition(glm::vec3(0.f));
-    obj->transform().SetLocalRotation(identity);
+    HoldAttachment(attachment, _attachSlot.Get());
 }
 
 void NurseTransferControl::DeliverBed() {

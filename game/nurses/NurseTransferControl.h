@@ -37,7 +37,6 @@ protected:
     void Update() override;
 
 private:
-    engine::Routine AlignAttachment(engine::Ref<engine::Object> obj);
     engine::Routine AlignNurseToZone();
 
     engine::Ref<engine::Transform> _attachSlot;
