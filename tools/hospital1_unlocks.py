@@ -47,10 +47,10 @@ WARD_LEVELS = [{"price": 0, "listOptions": [{"income": 1.0}]},
                {"price": 1200, "listOptions": [{"income": 1.25}, {"income": 1.5}]},
                {"price": 2500, "listOptions": [{"income": 1.5}, {"income": 2.0}]}]
 # The emergency room's levels, on sale once its third bed is bought: an emergency bed pays 60 to 100
-# a patient, so a level costs a little more than the bed before it. Level 1 puts partitions between
-# the bays where the folding screens stood; level 2 brings the beds forward and apart, with supply
-# cabinets along the north wall behind them. Each level's plain look or the premium one (a rewarded
-# video) raises what the emergency beds pay.
+# a patient, so a level costs a little more than the bed before it. Level 1 hangs lights over the
+# beds in place of the wall lamps; level 2 brings the beds forward and apart under lights of their
+# own, with supply cabinets along the north wall behind them. Each level's plain look or the premium
+# one (a rewarded video) raises what the emergency beds pay.
 ER_LEVELS = [{"price": 0, "listOptions": [{"income": 1.0}]},
              {"price": 1800, "listOptions": [{"income": 1.25}, {"income": 1.5}]},
              {"price": 3600, "listOptions": [{"income": 1.5}, {"income": 2.0}]}]
@@ -146,20 +146,25 @@ def build_er_upgrade():
     # The keys carry the room's name ("1EmergencyRoomUpgradeCheckLevel").
     obj("erRoom", "EmergencyRoom")
     obj("erView", "ERView", pos=ER_VIEW_AT[0])
-    # Folding screens between the bays at level 0; partitions from level 1; cabinets from level 2.
-    obj("erScreens", "FoldingScreens", parent="erRoom")
-    obj("erBays", "BayPartitions", parent="erRoom", active=False)
+    # Lamps on the north wall at level 0, lights over the beds from level 1 (level 2's over the beds'
+    # new places) and the cabinets behind the beds from level 2: all clear of the beds' zones,
+    # stacks and stretcher stops.
+    obj("erLamps", "WallLamps", parent="erRoom")
+    for i, (x, _, _) in enumerate(ER_BEDS_AT[0]):
+        obj("erLamp%d" % i, "Lamp%d" % (i + 1), parent="erLamps", pos=(x, 2.2, 12.9),
+            components=looks("Box", (0.5, 0.3, 0.15), "Medicine", shadow=False))
+    for level in (1, 2):
+        lights = "erLights%d" % level
+        obj(lights, "OverheadLights%d" % level, parent="erRoom", active=False)
+        for i, (x, _, z) in enumerate(ER_BEDS_AT[level]):
+            obj(lights + "Light%d" % i, "Light%d" % (i + 1), parent=lights, pos=(x, 3.1, z),
+                components=looks("Cylinder", (0.8, 0.08, 0.8), "Medicine", shadow=False))
     obj("erCabinets", "SupplyCabinets", parent="erRoom", active=False)
-    for i, x in enumerate((16.3, 19.9)):
-        obj("erScreen%d" % i, "Screen%d" % (i + 1), parent="erScreens", pos=(x, 0, 10.6),
-            components=looks("Box", (0.1, 1.6, 1.4), "Slot", offset=(0, 0.8, 0)))
-        obj("erBay%d" % i, "Partition%d" % (i + 1), parent="erBays", pos=(x, 0, 11.2),
-            components=looks("Box", (0.2, 2.2, 3.6), "Wall", offset=(0, 1.1, 0)))
     for i, x in enumerate((13.0, 15.4, 20.8, 23.2)):
         obj("erCabinet%d" % i, "Cabinet%d" % (i + 1), parent="erCabinets", pos=(x, 0, 12.5),
             components=looks("Box", (1.4, 1.8, 0.8), "Shelf", offset=(0, 0.9, 0)))
     expansions = [None]
-    for level, (disables, enables) in ((1, (["erScreens"], ["erBays"])), (2, ([], ["erCabinets"]))):
+    for level, (disables, enables) in ((1, (["erLamps"], ["erLights1"])), (2, (["erLights1"], ["erLights2", "erCabinets"]))):
         e = "erExpansion%d" % level
         expansions.append(e)
         obj(e, "Expansion%d" % level, parent="erRoom", active=False, components=[
@@ -175,7 +180,7 @@ def build_er_upgrade():
         obj(info + "View", "ViewAt", parent=info, pos=ER_VIEW_AT[level])
         for i, at in enumerate(ER_BEDS_AT[level]):
             obj(info + "Bed%d" % i, "Bed%dAt" % (i + 1), parent=info, pos=at)
-    # A monitor beside each bed from level 1, plain or premium; taller at level 2, by the beds' new places.
+    # A monitor at each bed's head from level 1, plain or premium; taller at level 2, by the beds' new places.
     decor = []
     for level in range(len(ER_LEVELS)):
         d = "erDecor%d" % level
@@ -187,7 +192,7 @@ def build_er_upgrade():
             if not level:
                 continue
             for i, (x, y, z) in enumerate(ER_BEDS_AT[level]):
-                obj(d + "Option%dMonitor%d" % (o, i), "Monitor%d" % (i + 1), parent=d + "Option%d" % o, pos=(x + 0.9, 0, z + 0.8),
+                obj(d + "Option%dMonitor%d" % (o, i), "Monitor%d" % (i + 1), parent=d + "Option%d" % o, pos=(x + 0.4, 0, z + 1.45),
                     components=looks("Box", (0.4, 0.9 + 0.4 * level, 0.4), material, offset=(0, 0.45 + 0.2 * level, 0)))
     levels = ["ERUpgrade1Unlock", "ERUpgrade2Unlock"]
     obj("erUpgrade", "ERUpgrade", parent="erRoom", components=[comp(

@@ -254,9 +254,9 @@ TEST_F(EmergencyScenarioTest, TheOpeningTourShowsTheMedicineNursesPadWhileItIsOn
 }
 
 // The emergency room's two levels, bought on their pad once its third bed is bought: each opens the
-// picker, the first puts partitions where the folding screens stood, the second brings the beds to
-// their new places with the cabinets behind them and moves the room's view; a restart keeps it all
-// and patients are treated at the beds' new places.
+// picker, the first hangs lights over the beds in place of the wall lamps, the second brings the
+// beds to their new places under lights of their own with the cabinets behind them and moves the
+// room's view; a restart keeps it all and patients are treated at the beds' new places.
 TEST_F(EmergencyScenarioTest, TheEmergencyRoomsLevelsChangeTheRoomAndAreKeptThroughARestart) {
     Run("Hospital1", R"({"set_prefs": {"1ERUnlock": 1, "1ERUnlocked": 1, "1FirstAmbulance": 1, "1ERBed2Unlock": 1,
         "1ERBed3Unlock": 1, "1ERUpgrade1Unlock": 0, "Money": 6000.5}})",
@@ -277,16 +277,18 @@ TEST_F(EmergencyScenarioTest, TheEmergencyRoomsLevelsChangeTheRoomAndAreKeptThro
     struct Level {
         const Json& dump;
         int level;
-        bool screens, partitions, cabinets;
+        bool lamps, lights1, lights2, cabinets;
     };
     const Json level1 = ReadJson("level1.json");
-    for (const Level& l : {Level{level1, 1, false, true, false}, Level{done, 2, false, true, true}, Level{again, 2, false, true, true}}) {
+    for (const Level& l : {Level{level1, 1, false, true, false, false}, Level{done, 2, false, false, true, true},
+                           Level{again, 2, false, false, true, true}}) {
         SCOPED_TRACE(l.level);
         EXPECT_EQ(Pref(l.dump, "1EmergencyRoomUpgradeCheckLevel"), l.level);
         EXPECT_EQ(Pref(l.dump, "1EmergencyRoomUpgradeCheckOption"), 0);
         EXPECT_EQ(Pref(l.dump, "1EmergencyRoomIsExternalActionAvailable"), 0) << "the picker's follow-up ran";
-        EXPECT_EQ(Active(l.dump, "EmergencyRoom/FoldingScreens"), l.screens);
-        EXPECT_EQ(Active(l.dump, "EmergencyRoom/BayPartitions"), l.partitions);
+        EXPECT_EQ(Active(l.dump, "EmergencyRoom/WallLamps"), l.lamps);
+        EXPECT_EQ(Active(l.dump, "EmergencyRoom/OverheadLights1"), l.lights1);
+        EXPECT_EQ(Active(l.dump, "EmergencyRoom/OverheadLights2"), l.lights2);
         EXPECT_EQ(Active(l.dump, "EmergencyRoom/SupplyCabinets"), l.cabinets);
         for (int d = 0; d < 3; ++d) EXPECT_EQ(Active(l.dump, "EmergencyRoom/Decor" + std::to_string(d)), d == l.level) << d;
         const std::string info = "EmergencyRoom/Level" + std::to_string(l.level);
