@@ -263,6 +263,9 @@ or_beds = wing.build_wing(beds, "ORBed", opening=None, assistants=True, nurse_pr
 wing_unlocks.close_pharmacy()
 wing_unlocks.er_gate()
 wing_unlocks.pharmacy_opener()
+# Two pads upgrade the pharmacy once it is open, at twice hospital 1's prices.
+PHARMACY_UPGRADES = [1800, 3600]
+pharmacy_upgrade_pads = wing_unlocks.pharmacy_upgrades(PHARMACY_UPGRADES, (2.6, 0, -5.4))
 # Surgery patients walk onto the operating beds from the desk, and a walker arrives only where his
 # target is within reach of the floor: each bed's patient start lies on the floor under its top.
 for o in objects:
@@ -333,6 +336,8 @@ for i, (unlock, sells, price, stars, drain, placement, free, at) in enumerate(OR
                     late=LATE.get(unlock, ()))
 write_json("data/unlocks/Hospital2MainPrices", {"type": "hospital.ScriptableListInt",
                                                 "fields": {"value": {"list": [u[2] for u in ORDER]}}})
+write_json("data/unlocks/Hospital2PharmacyPrices", {"type": "hospital.ScriptableListInt",
+                                                    "fields": {"value": {"list": PHARMACY_UPGRADES}}})
 for name in ("MainProgress", "SubProgress"):
     write_json("data/unlocks/Hospital2" + name, {"type": "engine.data.IntVariable",
                                                  "fields": {"guid": "2" + name, "saved": True, "value": 0}})
@@ -343,9 +348,12 @@ unlocks = [u[0] for u in ORDER]
 obj("progression", "Progression", components=[
     comp("hospital.ZoneManager"),
     comp("hospital.UnlockManager", _mainUnlockData=asset("data/unlocks/Hospital2MainPrices"),
-         _mainUnlockZones=[ref(u + "Pad", "hospital.UnlockZone") for u in unlocks]),
+         _mainUnlockZones=[ref(u + "Pad", "hospital.UnlockZone") for u in unlocks],
+         _pharmacyUnlockData=asset("data/unlocks/Hospital2PharmacyPrices"),
+         _pharmacyUnlockZones=[ref(p, "hospital.UnlockZone") for p in pharmacy_upgrade_pads]),
+    # The medicine nurse's unlock, revealed by the refills, is restored and toured like the others.
     comp("hospital.ProgressionManager", _beginMoneyStack=ref("startMoney"),
-         _unlockChecks=[ref(u, "hospital.UnlockCheck") for u in unlocks],
+         _unlockChecks=[ref(u, "hospital.UnlockCheck") for u in unlocks + ["pharmacyMedNurseUnlock"]],
          _mainProgress=asset("data/unlocks/Hospital2MainProgress"),
          _subProgress=asset("data/unlocks/Hospital2SubProgress"))])
 

@@ -110,24 +110,7 @@ def _pad(unlock, price, stars, drain, placement, free, sells, next_unlocks, disa
 def build_pharmacy_extras():
     """The counter's attendant and the pharmacy's opener and upgrade pads."""
     wing_unlocks.pharmacy_opener()
-    # The upgrade's key carries the counter's name ("1PharmacyCounterUpgradeCheck").
-    zones = ["pharmacyUpgrade%d" % i for i in range(len(PHARMACY_UPGRADES))]
-    obj("pharmacyUpgradeCheck", "PharmacyUpgrade", parent="pharmacyCounter", components=[comp(
-        "hospital.PharmacyUpgradeCheck", _upgradeZones=[ref(z) for z in zones], _upgradeCam=ref("pharmacyUpgradeCam"),
-        _upgradeVFX=ref("pharmacyUpgradeVFX", "engine.ParticleSystem"))])
-    obj("pharmacyUpgradeVFX", "UpgradeVFX", parent="pharmacyCounter", pos=(0, 1.5, 0), components=[
-        comp("engine.ParticleSystem", duration=1, loop=False, startLifetime=1, startSpeed=2, maxParticles=32, playOnAwake=False)])
-    obj("pharmacyUpgradeCam", "CM PharmacyUpgrade", parent="cameras", pos=(7, 12, -13), rot=(50, 0, 0), active=False, components=[
-        comp("engine.VirtualCamera", priority=30, fieldOfView=40, follow=ref("pharmacyCounter", "engine.Transform"),
-             followBody={"followOffset": [0, 0, 0], "cameraDistance": 11.0})])
-    for i, (zone, price) in enumerate(zip(zones, PHARMACY_UPGRADES)):
-        obj(zone, "PharmacyUpgrade%d" % (i + 1), pos=PHARMACY_UPGRADE_AT, active=False)
-        actions = [{"target": ref("pharmacyUpgradeCheck", "hospital.PharmacyUpgradeCheck"), "method": "SetLevel", "arg": i + 1},
-                   {"target": ref("pharmacyUpgradeCheck", "hospital.PharmacyUpgradeCheck"), "method": "UpgradeCamera"}]
-        nxt = [zones[i + 1]] if i + 1 < len(zones) else []
-        unlock_pads.pad_zone(zone + "Pad", zone, price, 2, 3.0, 39, sells=nxt, actions=actions, upgrade=True, kind="PharmacyUpgrade",
-                  active=True)
-    return [zone + "Pad" for zone in zones]
+    return wing_unlocks.pharmacy_upgrades(PHARMACY_UPGRADES, PHARMACY_UPGRADE_AT)
 
 
 def build_ward_upgrade():

@@ -213,44 +213,59 @@ TEST_F(EmergencyScenarioTest, ShelvesAreRestockedByTheDoctorAndByTheNurseTheRefi
 }
 
 // A restart plays the opening tour over the unlocks still on sale: the medicine nurse's pad is in
-// it once her refills have revealed it, and out of it once she is bought.
+// it once her refills have revealed it, and out of it once she is bought. In hospital 1 the
+// emergency room's pad is on sale beside hers; hospital 2 is bought but for her.
 TEST_F(EmergencyScenarioTest, TheOpeningTourShowsTheMedicineNursesPadWhileItIsOnSale) {
-    Run("Hospital1", R"({"set_prefs": {"1RefillTimes": 8, "Money": 1000.5}})", "given.json");
-    Run("Hospital1", R"({"run": 2}, )" + Step("DrugZone", 1.5) + "," + Step("DrugShelf1/RestockZone", 1) + R"(, {"run": 3})",
-        "revealed.json");
-    // Where the tour cameras look, every quarter second of a start's first 4.5 s.
-    auto tour = [&](const std::string& name) {
-        std::string steps = R"({"frames": 1})";
-        for (int i = 0; i < 18; ++i) steps += R"(, {"run": 0.25}, )" + DumpTo(name + std::to_string(i) + ".json");
-        Run("Hospital1", steps, name + ".json", "*");
-        std::vector<Json> dumps;
-        for (int i = 0; i < 18; ++i) dumps.push_back(ReadJson(name + std::to_string(i) + ".json"));
-        return dumps;
+    struct Case {
+        const char* scene;
+        const char* prefix;
+        double money;  // enough for her pad
+        const char* alsoOnSale;
     };
-    // The tour cameras look down at 50 degrees: the point they look at lies ahead of them by their height.
-    auto visits = [](const std::vector<Json>& dumps, const std::string& unlock) {
-        for (const Json& d : dumps) {
-            const Json* target = Find(d, unlock);
-            if (!target) continue;
-            const double tx = (*target)["position"][0], tz = (*target)["position"][2];
-            for (const char* cam : {"CameraManager/CM Tour0", "CameraManager/CM Tour1"}) {
-                const Json* c = Find(d, cam);
-                if (!c) continue;
-                const double x = (*c)["position"][0], y = (*c)["position"][1], z = (*c)["position"][2];
-                if (std::abs(x - tx) < 0.05 && std::abs(z + y / std::tan(50.0 * M_PI / 180.0) - tz) < 0.05) return true;
+    for (const Case& c : {Case{"Hospital1", "1", 1000.5, "ERUnlock"}, Case{"Hospital2", "2", 2000.5, nullptr}}) {
+        SCOPED_TRACE(c.scene);
+        const std::string scene = c.scene, prefix = c.prefix;
+        Run(scene, R"({"set_prefs": {")" + prefix + R"(RefillTimes": 8, "Money": )" + std::to_string(c.money) + "}}", "given.json");
+        Run(scene, R"({"run": 2}, )" + Step("DrugZone", 1.5) + "," + Step("DrugShelf1/RestockZone", 1) + R"(, {"run": 3})",
+            "revealed.json");
+        // Where the tour cameras look, every quarter second of a start's first 4.5 s.
+        auto tour = [&](const std::string& name) {
+            std::string steps = R"({"frames": 1})";
+            for (int i = 0; i < 18; ++i) steps += R"(, {"run": 0.25}, )" + DumpTo(name + std::to_string(i) + ".json");
+            Run(scene, steps, name + ".json", "*");
+            std::vector<Json> dumps;
+            for (int i = 0; i < 18; ++i) dumps.push_back(ReadJson(name + std::to_string(i) + ".json"));
+            return dumps;
+        };
+        // The tour cameras look down at 50 degrees: the point they look at lies ahead of them by their height.
+        auto visits = [](const std::vector<Json>& dumps, const std::string& unlock) {
+            for (const Json& d : dumps) {
+                const Json* target = Find(d, unlock);
+                if (!target) continue;
+                const double tx = (*target)["position"][0], tz = (*target)["position"][2];
+                for (const char* cam : {"CameraManager/CM Tour0", "CameraManager/CM Tour1"}) {
+                    const Json* cm = Find(d, cam);
+                    if (!cm) continue;
+                    const double x = (*cm)["position"][0], y = (*cm)["position"][1], z = (*cm)["position"][2];
+                    if (std::abs(x - tx) < 0.05 && std::abs(z + y / std::tan(50.0 * M_PI / 180.0) - tz) < 0.05) return true;
+                }
             }
+            return false;
+        };
+        const auto onSale = tour("onsale");
+        EXPECT_TRUE(visits(onSale, "MedicineNurseUnlock"));
+        if (c.alsoOnSale) {
+            EXPECT_TRUE(visits(onSale, c.alsoOnSale)) << "that pad is on sale too";
         }
-        return false;
-    };
-    const auto onSale = tour("onsale");
-    EXPECT_TRUE(visits(onSale, "MedicineNurseUnlock"));
-    EXPECT_TRUE(visits(onSale, "ERUnlock")) << "the emergency room's pad is on sale too";
 
-    const Json bought = Run("Hospital1", R"({"run": 4}, )" + Step("MedicineNurseUnlock/Pad", 3.5), "bought.json");
-    ASSERT_EQ(Pref(bought, "1MedicineNurseUnlock"), 1);
-    const auto after = tour("after");
-    EXPECT_FALSE(visits(after, "MedicineNurseUnlock"));
-    EXPECT_TRUE(visits(after, "ERUnlock"));
+        const Json bought = Run(scene, R"({"run": 4}, )" + Step("MedicineNurseUnlock/Pad", 3.5), "bought.json");
+        ASSERT_EQ(Pref(bought, prefix + "MedicineNurseUnlock"), 1);
+        const auto after = tour("after");
+        EXPECT_FALSE(visits(after, "MedicineNurseUnlock"));
+        if (c.alsoOnSale) {
+            EXPECT_TRUE(visits(after, c.alsoOnSale));
+        }
+    }
 }
 
 // The emergency room's two levels, bought on their pad once its third bed is bought: each opens the

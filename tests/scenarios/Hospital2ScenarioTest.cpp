@@ -234,15 +234,17 @@ TEST_F(Hospital2WingScenarioTest, TheOperatingRoomsPadOpensTheWingAndItsFirstPat
 }
 
 // The pharmacy's pad opens the counter: stocked by the doctor, it sells to the ward's patients,
-// who pay into its stack.
+// who pay into its stack; its first upgrade is then for sale.
 TEST_F(Hospital2WingScenarioTest, ThePharmacysPadOpensTheCounterAndAPatientBuysThere) {
     Bought(R"("2PharmacyUnlock": 0)", 5000.5);
     std::string steps = R"({"run": 2}, )" + DumpTo("closed.json") + ", " + Walk("PharmacyUnlock/Pad", 3.5) + ", " + DumpTo("open.json");
     steps += ", " + Walk("DrugZone", 1.5);
     // Nearest the store first, so no shelf is filled on the way to another.
     for (int k = 3; k >= 1; --k) steps += ", " + Walk("DrugShelf" + std::to_string(k) + "/RestockZone", 1);
-    steps += ", " + DumpTo("stocked.json") + ", " + Rounds(2) + ", " + Walk("PharmacyZone", 25);
+    steps += ", " + DumpTo("stocked.json") + ", " + Rounds(2) + ", " + Walk("PharmacyZone", 25) + ", " + DumpTo("sold.json") +
+             ", " + Walk("PharmacyUpgrade1/Pad", 6);
     const Json done = Run(steps, "done.json");
+    const Json sold = ReadJson("sold.json");
     const Json closed = ReadJson("closed.json"), open = ReadJson("open.json"), stocked = ReadJson("stocked.json");
     for (const Json* d : {&closed, &open, &done}) NoErrors(*d);
 
@@ -258,8 +260,21 @@ TEST_F(Hospital2WingScenarioTest, ThePharmacysPadOpensTheCounterAndAPatientBuysT
     EXPECT_FALSE(Active(stocked, "MainCanvas/MedShelfButton"));
     EXPECT_EQ(Pref(stocked, "2RefillTimes"), 3);
     auto drugs = [](const Json& d) { return Pref(d, "2DrugShelf1") + Pref(d, "2DrugShelf2") + Pref(d, "2DrugShelf3"); };
-    EXPECT_LT(drugs(done), drugs(stocked)) << "drugs were sold";
-    EXPECT_GT(Pref(done, "2PharmacyCounterMoneyStack"), 0) << "and paid for";
+    EXPECT_LT(drugs(sold), drugs(stocked)) << "drugs were sold";
+    EXPECT_GT(Pref(sold, "2PharmacyCounterMoneyStack"), 0) << "and paid for";
+
+    EXPECT_EQ(Pref(sold, "2PharmacyCounterUpgradeCheck"), 0);
+    EXPECT_EQ(Pref(done, "2PharmacyCounterUpgradeCheck"), 1);
+    EXPECT_EQ(Pref(done, "2PharmacyUpgrade1PadneededLeft"), 0) << "paid in full";
+    // The doctor may pay part of it on his way past the pad; in all he pays hospital 2's price once.
+    long long spent = 0;
+    for (auto& c : done["services"]) {
+        if (c["call"] != "CustomEvent" || c["args"]["name"] != "transactionSpend") continue;
+        const std::string v = c["args"]["value"];
+        if (v.find("transactionSystem=PharmacyUpgrade") != std::string::npos) spent += std::stoll(v.substr(v.find("spentAmount=") + 12));
+    }
+    EXPECT_EQ(spent, 1800);
+    EXPECT_TRUE(Active(done, "PharmacyUpgrade2/Pad")) << "the next level is for sale";
 }
 
 // The operating room and its second bed bought on an earlier visit, whose first ambulance and
