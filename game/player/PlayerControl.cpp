@@ -53,7 +53,6 @@ void PlayerControl::Awake() {
 }
 
 void PlayerControl::FixedUpdate() {
-    ForgetGoneZoneVolumes();
     auto* pm = PlayerManager::Instance();
     if (!pm || !pm->CanControl()) return;
     const glm::vec2 input = _joystick ? _joystick->Direction() : glm::vec2(0.f);
@@ -182,15 +181,8 @@ bool PlayerControl::IsZoneVolume(const engine::Collider& c) {
     return c.object().layer() == engine::LayerMask::NameToLayer(kZoneLayer);
 }
 
-// A volume switched off while he is inside sends no exit.
-void PlayerControl::ForgetGoneZoneVolumes() {
-    std::erase_if(_zoneVolumes, [](const engine::Ref<engine::Collider>& c) { return !c || !c->isActiveAndEnabled(); });
-}
-
 void PlayerControl::OnTriggerEnter(engine::Collider& other) {
     if (!IsZoneVolume(other)) return;
-    if (std::none_of(_zoneVolumes.begin(), _zoneVolumes.end(), [&](const auto& c) { return c.Get() == &other; }))
-        _zoneVolumes.emplace_back(&other);
     if (_isMoving) _isStandingInZone = true;
     auto* pm = PlayerManager::Instance();
     if (!pm) return;
@@ -227,9 +219,7 @@ void PlayerControl::OnTriggerStay(engine::Collider& other) {
 
 void PlayerControl::OnTriggerExit(engine::Collider& other) {
     if (!IsZoneVolume(other)) return;
-    std::erase_if(_zoneVolumes, [&](const engine::Ref<engine::Collider>& c) { return c.Get() == &other; });
-    ForgetGoneZoneVolumes();
-    if (_zoneVolumes.empty()) _isStandingInZone = false;
+    _isStandingInZone = false;
     auto* pm = PlayerManager::Instance();
     const auto& o = other.object();
     if (o.CompareTag("BedZone")) {

@@ -7,9 +7,8 @@
 // joystick is pushed, so a doctor who stopped inside a volume stays counted, and a doctor reset by
 // a zone must move inside the volume again. Any push of the joystick gives full speed; a push
 // below a tenth of its range does not count as moving. Without control he stands still and his
-// standing timer keeps its value. Leaving one volume while still inside another keeps the flag.
+// standing timer keeps its value.
 #include <memory>
-#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -18,7 +17,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Joystick.h"
 #include "game/data/Illness.h"
@@ -65,7 +63,6 @@ protected:
 private:
     static bool IsZoneVolume(const engine::Collider& c);
     void StopTreatment();
-    void ForgetGoneZoneVolumes();
     bool BedZoneForcedOff() const;
     void LookAtBed();
     engine::Routine TurnToBed();
@@ -82,7 +79,6 @@ private:
     engine::Ref<engine::Transform> _attachSlot;
     float _standTimer = 0.f;
     bool _isStandingInZone = false;
-    std::vector<engine::Ref<engine::Collider>> _zoneVolumes;  // the zone volumes he is inside
     bool _canActivateZone = false;
     engine::Ref<engine::Transform> _bedTransform;
     glm::vec3 _bedPositionToLookAt{0.f};

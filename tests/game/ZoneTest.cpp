@@ -137,41 +137,6 @@ TEST_F(ZoneTest, LeaveStepRunsEveryFrameAndAZoneShownAroundAStandingDoctorCounts
     EXPECT_EQ(zone.steps, std::vector<char>{'P'});
 }
 
-TEST_F(ZoneTest, LeavingOneOfTwoVolumesKeepsTheDoctorStandingInTheOther) {
-    BuildFloor(ZoneObjects("a", "ZoneA", "tests.ProbeZone", 0, 0) + "," + ZoneObjects("b", "ZoneB", "tests.ProbeZone", 0, 0));
-    auto& doctor = *Doc().GetComponent<hospital::PlayerControl>();
-    WalkIn();
-    ASSERT_TRUE(doctor.IsStandingInZone());
-    Run(0.2);
-    const float stood = doctor.StandTimer();
-    ASSERT_GT(stood, 0.f);
-
-    // Zone A moves off him while he stands still: he still stands in B, and his time there counts on.
-    world().Find("/ZoneA")->transform().SetPosition({30, 0, 0});
-    Run(0.5);
-    EXPECT_FALSE(ZoneAt<ProbeZone>("/ZoneA").IsPlayerHere());
-    EXPECT_TRUE(doctor.IsStandingInZone());
-    EXPECT_GT(doctor.StandTimer(), stood);
-    EXPECT_TRUE(pm().PlayerCanActivateZone());
-
-    // B goes too: now he stands in none.
-    world().Find("/ZoneB")->transform().SetPosition({-30, 0, 0});
-    Step(2);
-    EXPECT_FALSE(doctor.IsStandingInZone());
-    EXPECT_FALSE(pm().PlayerCanActivateZone());
-
-    // A volume hidden around him sends no exit; it does not keep him standing once he leaves the other.
-    world().Find("/ZoneB")->transform().SetPosition({0, 0, 0});
-    Stick({0, 0.2f}, 0.2);
-    ASSERT_TRUE(doctor.IsStandingInZone());
-    ZoneAt<ProbeZone>("/ZoneB").DisableZone();
-    world().Find("/ZoneA")->transform().SetPosition({0, 0, 0});
-    Step(2);
-    world().Find("/ZoneA")->transform().SetPosition({30, 0, 0});
-    Step(2);
-    EXPECT_FALSE(doctor.IsStandingInZone());
-}
-
 TEST_F(ZoneTest, ZoneWithoutColliderReportsOnceAndCountsNobody) {
     BuildFloor(R"({"id": "bare", "name": "Bare", "parent": null, "active": true, "components": [{"type": "tests.ProbeZone", "fields": {}}]})");
     Step(3);
