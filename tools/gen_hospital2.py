@@ -406,7 +406,8 @@ progress_parts.star_bar(2, unlock_zones=[ward[0]], locked_zones=["wardUpgradeSig
 # off the doctor's way from the office's pad to the beds.
 progress_parts.upgrade_rooms([1, 2], pad_at=((-2.4, 0, -1.1), (1.2, 0, -4.4)))
 progress_parts.upgrade_tree("Hospital2UpgradeTree", len(TREE))
-# In the middle of the floor, clear of the pads along the beds and of the multi-patient bed's.
-progress_parts.ad_offers((-1.25, 0, 4.6), (8.5, 1.2), "bed1")
+# The pop-ups' area lies in the middle of the floor, clear of the pads along the beds and of the
+# multi-patient bed's; the offers and the bottom banner come with the second bed.
+progress_parts.ad_offers((-1.25, 0, 4.6), (8.5, 1.2), "bed1", banner_parent="bed1")
 
 save_scene("Hospital2")

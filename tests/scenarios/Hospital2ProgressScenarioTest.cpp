@@ -1,5 +1,6 @@
 // Hospital 2's progression screens as the real program plays them: its star bar and rewards, the
-// doctor's upgrade screen, the upgrade tree, the map zone back to hospital 1 and the ad pop-ups.
+// doctor's and the staff's upgrade screens, the upgrade tree, the map zone back to hospital 1 and the
+// ad pop-ups with the banner.
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -132,6 +133,26 @@ TEST_F(Hospital2ProgressScenarioTest, PaidPadsFillTheStarBarAndEachLevelPaysItsR
     ExpectNoErrors(again);
 }
 
+TEST_F(Hospital2ProgressScenarioTest, TheWardsUpgradePadSellsItsFirstLevelAndItsPickerShowsTheNext) {
+    // Star level 3 reached and claimed: the ward's upgrade is on sale.
+    Given(std::string(kThroughOffice) + R"(, "Money": 5000.5, "2StarCollected": 11, "2StarLevel": 2, "2StarRewardedLevel": 2,
+        "2WardUpgrade1Unlock": 0)");
+    const std::string steps = R"({"run": 5}, {"walk_to": "WardUpgrade1Unlock/Pad", "timeout": 30}, {"run": 4}, )" + Dump("picker.json") +
+                              R"(, {"tap": "MainCanvas/RoomUpgradePanel/Picker/Slot0/Choose"}, {"run": 3}, )" + Dump("ward.json");
+    ASSERT_EQ(Run(steps, "*"), 0) << Stderr();
+    const Json picker = ReadJson("picker.json");
+    EXPECT_DOUBLE_EQ(Money(picker), 5000.5 - 2400) << "twice hospital 1's price";
+    EXPECT_EQ(Key(picker, "2WardUpgradeCheckLevel"), 1);
+    const Json ward = ReadJson("ward.json");
+    EXPECT_EQ(Key(ward, "2StarCollected"), 13) << "its two stars";
+    EXPECT_EQ(Key(ward, "2WardUpgradeCheckOption"), 0) << "the plain look";
+    EXPECT_EQ(Key(ward, "2WardIsExternalActionAvailable"), 0) << "the picker's follow-up ran";
+    EXPECT_EQ(Key(ward, "2WardUpgrade2Unlock"), 0) << "the next level's pad is on sale";
+    EXPECT_TRUE(Active(ward, "Ward/Decor1"));
+    EXPECT_FALSE(Active(ward, "Ward/Decor0"));
+    ExpectNoErrors(ward);
+}
+
 TEST_F(Hospital2ProgressScenarioTest, TheDoctorsScreenBuysASpeedLevelAtHospital2sPriceAndHeWalksFaster) {
     Given(std::string(kThroughOffice) + R"(, "Money": 1000.5)");
     // Measured once he is up to speed.
@@ -157,6 +178,28 @@ TEST_F(Hospital2ProgressScenarioTest, TheDoctorsScreenBuysASpeedLevelAtHospital2
     ASSERT_GT(before, 2.0);
     EXPECT_NEAR(after / before, 1.1, 0.01);
     ExpectNoErrors(ReadJson("w3.json"));
+}
+
+TEST_F(Hospital2ProgressScenarioTest, ANurseHiredOnTheStaffsScreenIsBackAfterARestart) {
+    Given(std::string(kThroughOffice) + R"(, "Money": 1000.5)");
+    const std::string steps = R"({"run": 3}, {"walk_to": "DoctorOffice/StaffUpgradePad", "timeout": 30}, {"stick": [0, 1], "seconds": 0.1},
+        {"run": 3}, )" + Dump("open.json") + R"(, {"tap": "MainCanvas/StaffUpgrades/NextPage"}, {"run": 1},
+        {"tap": "MainCanvas/StaffUpgrades/Pager/Page2/EmployRow/Buy"}, {"run": 2}, )" + Dump("hired.json");
+    ASSERT_EQ(Run(steps, "*"), 0) << Stderr();
+    const Json open = ReadJson("open.json");
+    EXPECT_TRUE(Active(open, "MainCanvas/StaffUpgrades"));
+    EXPECT_FALSE(Active(open, "Nurse1"));
+    const Json hired = ReadJson("hired.json");
+    EXPECT_DOUBLE_EQ(Money(hired), Money(open) - 300);
+    EXPECT_EQ(Key(hired, "2StaffAmountLevel"), 1);
+    EXPECT_EQ(Key(hired, "2NursesUnlocked"), 1);
+    EXPECT_TRUE(Active(hired, "Nurse1"));
+
+    ASSERT_EQ(Run(R"({"run": 2}, )" + Dump("again.json"), "*"), 0) << Stderr();
+    const Json again = ReadJson("again.json");
+    EXPECT_TRUE(Active(again, "Nurse1")) << "the hired nurse is at work again";
+    EXPECT_FALSE(Active(again, "Nurse2"));
+    EXPECT_DOUBLE_EQ(Money(again), Money(hired));
 }
 
 TEST_F(Hospital2ProgressScenarioTest, TheUpgradeTreeSellsItsNodesInOrderAndHospital2sOwnAfterHospital1s) {
@@ -217,6 +260,7 @@ TEST_F(Hospital2ProgressScenarioTest, AMoneyPopUpPaysTheDearestPadWhenItsVideoIs
     key.resize(86, 'x');  // the SDK takes 86 URL-safe base64 characters
     ScopedEnv sdkKey{"HALVERN_MEDIATION_SDK_KEY", key};
     ScopedEnv unit{"HALVERN_REWARDEDVIDEO_AOS", "scenario-rewarded-unit"};
+    ScopedEnv banner{"HALVERN_BANNER_AOS", "scenario-banner-unit"};
     struct Case {
         const char* viewer;
         bool paid;
@@ -247,6 +291,10 @@ TEST_F(Hospital2ProgressScenarioTest, AMoneyPopUpPaysTheDearestPadWhenItsVideoIs
         EXPECT_EQ(Events(video, "ad_shown_rv", "placement=money_floor;format=Reward;completionStatus=closed"), c.paid ? 0 : 1);
         EXPECT_EQ(Events(video, "transactionEarn", "spentAmount=600;transactionSystem=ad_reward"), c.paid ? 1 : 0);
         EXPECT_EQ(Active(video, "MainCanvas/MoneyRewardPanel"), !c.paid) << "a skipped video leaves the offer open";
+        int banners = 0;
+        for (auto& call : video["services"])
+            banners += call["service"] == "AdMediation" && call["call"] == "ShowView" && call["args"]["kind"] == "banner";
+        EXPECT_GE(banners, 1) << "the bottom banner came with the second bed";
         if (!c.paid) {
             const Json closed = ReadJson("closed.json");
             EXPECT_FALSE(Active(closed, "MainCanvas/MoneyRewardPanel"));
