@@ -370,8 +370,7 @@ WARD_LEVELS = [{"price": 0, "listOptions": [{"income": 1.0}]},
                {"price": 5000, "listOptions": [{"income": 1.5}, {"income": 2.0}]}]
 WARD_UPGRADE_AT = (-7.4, 0, 4.6)
 WARD_UPGRADE_STAR_LEVEL = 3
-ward = progress_parts.ward_upgrade(2, WARD_LEVELS, beds, WARD_UPGRADE_AT, (-9.8, 0, 1.8), zone_number=WARD_UPGRADE_STAR_LEVEL,
-                                   stars=2)
+ward = progress_parts.ward_upgrade(2, WARD_LEVELS, beds, WARD_UPGRADE_AT, (-9.8, 0, 1.8), zone_number=WARD_UPGRADE_STAR_LEVEL)
 progress_parts.locked_sign("wardUpgradeSign", WARD_UPGRADE_AT, WARD_UPGRADE_STAR_LEVEL - 1)
 # Star levels begin at these counts; their rewards are twice hospital 1's (a watched video x2).
 STAR_REQUIRED = [0, 4, 9, 16, 24, 34]
@@ -403,8 +402,8 @@ progress_parts.upgrade_data(2, PRICES, UPGRADE_LEVELS)
 progress_parts.tree_data("Hospital2UpgradeTree", TREE)
 progress_parts.star_bar(2, unlock_zones=[ward[0]], locked_zones=["wardUpgradeSign"])
 # The screen's data is by hospital number: hospital 2 reads its second entries. The pads lie apart,
-# off the doctor's way from the office's pad to the beds.
-progress_parts.upgrade_rooms([1, 2], pad_at=((-2.4, 0, -1.1), (1.2, 0, -4.4)))
+# off the doctor's ways from the office's pad to the beds and into the operating room.
+progress_parts.upgrade_rooms([1, 2], pad_at=((-2.4, 0, -1.1), (1.2, 0, -2.0)))
 progress_parts.upgrade_tree("Hospital2UpgradeTree", len(TREE))
 # The pop-ups' area lies in the middle of the floor, clear of the pads along the beds and of the
 # multi-patient bed's; the offers and the bottom banner come with the second bed.

@@ -144,7 +144,7 @@ TEST_F(Hospital2ProgressScenarioTest, TheWardsUpgradePadSellsItsFirstLevelAndIts
     EXPECT_DOUBLE_EQ(Money(picker), 5000.5 - 2400) << "twice hospital 1's price";
     EXPECT_EQ(Key(picker, "2WardUpgradeCheckLevel"), 1);
     const Json ward = ReadJson("ward.json");
-    EXPECT_EQ(Key(ward, "2StarCollected"), 13) << "its two stars";
+    EXPECT_EQ(Key(ward, "2StarCollected"), 14) << "the plain look's three stars";
     EXPECT_EQ(Key(ward, "2WardUpgradeCheckOption"), 0) << "the plain look";
     EXPECT_EQ(Key(ward, "2WardIsExternalActionAvailable"), 0) << "the picker's follow-up ran";
     EXPECT_EQ(Key(ward, "2WardUpgrade2Unlock"), 0) << "the next level's pad is on sale";
@@ -239,7 +239,7 @@ TEST_F(Hospital2ProgressScenarioTest, TheMapZoneOpensTheMapAndHospital1OpensFrom
     const Json bought = ReadJson("bought.json");
     EXPECT_EQ(Key(bought, "2MapUnlock"), 1);
     EXPECT_EQ(Key(bought, "MapButtonUnlocked"), 1);
-    EXPECT_DOUBLE_EQ(Money(bought), 9000.5 - 4000);
+    EXPECT_DOUBLE_EQ(Money(bought), 9000.5 - 5000);
     const Json map = ReadJson("map.json");
     EXPECT_EQ(map["scene"]["loaded"], Json::array({"Hospital2", "MapScene"}));
     for (const char* shown : {"Hospital1/Unlocked", "Hospital2/Unlocked", "Hospital2/YouAreHere"}) EXPECT_TRUE(Active(map, shown)) << shown;
