@@ -18,6 +18,7 @@ import os
 
 import alert_parts
 import hospital1_wing as wing
+import progress_parts
 import unlock_pads
 import wing_unlocks
 from scenegen import ROOT, RES, objects, obj, comp, ref, asset, looks, write_json, save_scene
@@ -26,6 +27,14 @@ from floor_parts import zone_volume, gauge, money_stack
 
 # The ward patients of hospital 1's templates, and the jar patient of the plain template.
 PATIENT_POOLS = ["PatientStomachache", "PatientHeadache", "PatientLegPain"]
+
+# Hospital 2's own upgrade levels (a level bought in hospital 1 does not carry over), saved under
+# its prefix; the rows' values are hospital 1's.
+UPGRADE_LEVELS = ("Hospital2PlayerSpeedLevel", "Hospital2PlayerTreatmentLevel", "Hospital2StaffSpeedLevel",
+                  "Hospital2StaffTreatmentLevel", "Hospital2StaffAmountLevel")
+for name in UPGRADE_LEVELS:
+    write_json("data/upgrades/" + name, {"type": "engine.data.IntVariable",
+                                         "fields": {"guid": "2" + name[len("Hospital2"):], "saved": True, "value": 0}})
 
 # ---- The scene ---------------------------------------------------------------------------------
 with open(os.path.join(ROOT, "tools", "hospital1_base.json")) as f:
@@ -40,6 +49,9 @@ for o in base:
         o["components"][0]["fields"]["_levelPatientData"] = asset("data/patients/Hospital2Patients")
     if o["id"] == "money":
         o["components"][0]["fields"]["_moneyData"] = asset("data/money/Hospital2Money")
+    if o["id"] == "upgrades":
+        o["components"][0]["fields"].update({row: asset("data/upgrades/" + level)
+                                             for row, level in zip(progress_parts.LEVEL_ROWS[:4], UPGRADE_LEVELS[:4])})
     if o["id"] == "camera":
         o["components"] = [comp("engine.Camera", fieldOfView=50), comp("engine.CameraBrain", defaultBlendTime=0.6)]
     if o["id"] == "pools":
@@ -141,7 +153,7 @@ money_stack("bedGroup", (0, 0, -2.2), (-0.2, 0, -3.5))
 NURSES = 4
 obj("office", "DoctorOffice", pos=(9, 0, 11), components=[comp("hospital.DoctorOffice",
     spawnStaffPos=[ref("nurseSpawn%d" % i, "engine.Transform") for i in range(NURSES)],
-    listNurses=[ref("nurse%d" % i) for i in range(NURSES)], curLvStaffAmount=asset("data/upgrades/StaffAmountLevel"),
+    listNurses=[ref("nurse%d" % i) for i in range(NURSES)], curLvStaffAmount=asset("data/upgrades/" + UPGRADE_LEVELS[4]),
     staffAmountData=asset("data/upgrades/StaffAmountTable"))])
 for i in range(NURSES):
     obj("nurseSpawn%d" % i, "NurseSpawn%d" % (i + 1), parent="office", pos=(-1.0 * i, 0, 0), layer="NurseStartPos")
@@ -305,7 +317,7 @@ ORDER = [
     ("ChairsUnlock", ["chair%d" % i for i in range(6)], 200, 1, 1.5, 18, False, (-7.6, 0, -2.0)),
     ("Bed2Unlock", ["bed1"], 350, 2, 2.0, 23, False, (-5.9, 0, 6.6)),
     ("Bed3Unlock", ["bed2"], 600, 2, 2.0, 25, False, (-2.7, 0, 6.6)),
-    ("OfficeUnlock", ["office"], 900, 3, 2.5, 40, False, (7.8, 0, 8.6)),
+    ("OfficeUnlock", ["office", "treeButton"], 900, 3, 2.5, 40, False, (7.8, 0, 8.6)),
     ("Bed4Unlock", ["bed3"], 1200, 2, 2.5, 27, False, (0.5, 0, 6.6)),
     ("Bed5Unlock", ["bed4"], 1600, 2, 2.5, 29, False, (3.7, 0, 6.6)),
     ("PharmacyUnlock", wing_unlocks.PHARMACY, 2000, 3, 2.5, 38, False, (7.0, 0, -4.3)),
@@ -315,6 +327,8 @@ ORDER = [
     ("ERBed2Unlock", ["erBed1", "erBed1Assistant"], 3600, 2, 3.0, 2, False, (18.1, 0, 5.0)),
     ("ERNursesUnlock", ["erNurses"], 4000, 3, 3.0, 40, False, (15.0, 0, 1.5)),
     ("ERBed3Unlock", ["erBed2", "erBed2Assistant"], 4400, 2, 3.0, 2, False, (21.7, 0, 5.0)),
+    # Last: the map zone, from which hospital 1 can be opened again.
+    ("MapUnlock", ["mapZone"], 5000, 3, 3.0, 15, False, (-2.4, 0, -3.5)),
 ]
 # What a pad hides once bought, and what it does besides showing what it sells.
 DISABLES = {"ERUnlock": ["erGate"]}
@@ -323,8 +337,12 @@ ACTIONS = {
     # The ambulance's first call and the first surgery patient both wait for the operating room.
     "ERUnlock": [{"target": ref("erManager", "hospital.ERManager"), "method": "UnlockER"},
                  {"target": ref("patients", "hospital.PatientManager"), "method": "EnableSurgery"}],
+    "OfficeUnlock": [{"target": ref("tree", "hospital.UpgradeTreeManager"), "method": "EnableUpgradeTreeFeature"}],
+    "MapUnlock": [{"target": ref("mapButtonUnlock", "hospital.MapButtonUnlock"), "method": "UnlockMap"}],
 }
 LATE = {"PharmacyUnlock": [wing_unlocks.drug_room_onboarding()]}
+progress_parts.map_zone((0, 0, -3.5))
+progress_parts.map_button_unlock()
 sold = {x for u in ORDER for x in u[1]}
 for o in objects:
     if o["id"] in sold:
@@ -344,6 +362,27 @@ for name in ("MainProgress", "SubProgress"):
 
 unlock_pads.start_money((-1.0, 0, 1.5))
 
+# ---- The ward's upgrade, the star bar, the upgrade rooms, the upgrade tree and the ad offers -----
+# The ward's upgrade opens at star level 3 (a sign shows where from level 2); each level raises what
+# the ward's beds pay, at twice hospital 1's prices.
+WARD_LEVELS = [{"price": 0, "listOptions": [{"income": 1.0}]},
+               {"price": 2400, "listOptions": [{"income": 1.25}, {"income": 1.5}]},
+               {"price": 5000, "listOptions": [{"income": 1.5}, {"income": 2.0}]}]
+WARD_UPGRADE_AT = (-7.4, 0, 4.6)
+WARD_UPGRADE_STAR_LEVEL = 3
+ward = progress_parts.ward_upgrade(2, WARD_LEVELS, beds, WARD_UPGRADE_AT, (-9.8, 0, 1.8), zone_number=WARD_UPGRADE_STAR_LEVEL)
+progress_parts.locked_sign("wardUpgradeSign", WARD_UPGRADE_AT, WARD_UPGRADE_STAR_LEVEL - 1)
+# Star levels begin at these counts; their rewards are twice hospital 1's (a watched video x2).
+STAR_REQUIRED = [0, 4, 9, 16, 24, 34]
+STAR_REWARD = [0, 200, 500, 1000, 2000, 4000]
+# Upgrade rows: entry n is the price of level n (-1 ends the row), twice hospital 1's.
+PRICES = {"PlayerSpeedPrice": [0, 240, 600, 1200, 2000, 3200, -1], "PlayerTreatmentPrice": [0, 300, 700, 1400, 2400, 3600, -1],
+          "StaffSpeedPrice": [0, 400, 900, 1600, 2600, 4000, -1], "StaffTreatmentPrice": [0, 400, 900, 1600, 2600, 4000, -1],
+          "StaffEmployPrice": [0, 300, 800, -1]}
+# Hospital 1's nodes, then dearer ones of its own.
+TREE = progress_parts.TREE + [("TreatmentSpeed", 0.15, 6000), ("MoveSpeed", 0.1, 8000), ("Income", 0.2, 10000),
+                              ("TreatmentSpeed", 0.2, 13000)]
+
 unlocks = [u[0] for u in ORDER]
 obj("progression", "Progression", components=[
     comp("hospital.ZoneManager"),
@@ -353,8 +392,21 @@ obj("progression", "Progression", components=[
          _pharmacyUnlockZones=[ref(p, "hospital.UnlockZone") for p in pharmacy_upgrade_pads]),
     # The medicine nurse's unlock, revealed by the refills, is restored and toured like the others.
     comp("hospital.ProgressionManager", _beginMoneyStack=ref("startMoney"),
-         _unlockChecks=[ref(u, "hospital.UnlockCheck") for u in unlocks + ["pharmacyMedNurseUnlock"]],
+         _unlockChecks=[ref(u, "hospital.UnlockCheck") for u in unlocks + ["pharmacyMedNurseUnlock"] + ward],
          _mainProgress=asset("data/unlocks/Hospital2MainProgress"),
-         _subProgress=asset("data/unlocks/Hospital2SubProgress"))])
+         _subProgress=asset("data/unlocks/Hospital2SubProgress")),
+    comp("hospital.AdController")])
+
+progress_parts.star_data(2, STAR_REQUIRED, STAR_REWARD)
+progress_parts.upgrade_data(2, PRICES, UPGRADE_LEVELS)
+progress_parts.tree_data("Hospital2UpgradeTree", TREE)
+progress_parts.star_bar(2, unlock_zones=[ward[0]], locked_zones=["wardUpgradeSign"])
+# The screen's data is by hospital number: hospital 2 reads its second entries. The pads lie apart,
+# off the doctor's ways from the office's pad to the beds and into the operating room.
+progress_parts.upgrade_rooms([1, 2], pad_at=((-2.4, 0, -1.1), (1.2, 0, -2.0)))
+progress_parts.upgrade_tree("Hospital2UpgradeTree", len(TREE))
+# The pop-ups' area lies in the middle of the floor, clear of the pads along the beds and of the
+# multi-patient bed's; the offers and the bottom banner come with the second bed.
+progress_parts.ad_offers((-1.25, 0, 4.6), (8.5, 1.2), "bed1", banner_parent="bed1")
 
 save_scene("Hospital2")

@@ -259,9 +259,8 @@ STAR_REWARD = [0, 100, 250, 500, 1000, 2000]
 PRICES = {"PlayerSpeedPrice": [0, 120, 300, 600, 1000, 1600, -1], "PlayerTreatmentPrice": [0, 150, 350, 700, 1200, 1800, -1],
           "StaffSpeedPrice": [0, 200, 450, 800, 1300, 2000, -1], "StaffTreatmentPrice": [0, 200, 450, 800, 1300, 2000, -1],
           "StaffEmployPrice": [0, 150, 400, -1]}
-# The upgrade tree: +5 % speed, +10 % treatment, +10 % income and so on, cheap first.
-TREE = [("MoveSpeed", 0.05, 0), ("TreatmentSpeed", 0.1, 150), ("Income", 0.1, 300), ("MoveSpeed", 0.05, 600),
-        ("TreatmentSpeed", 0.1, 1000), ("Income", 0.15, 1600), ("MoveSpeed", 0.1, 2500), ("Income", 0.2, 4000)]
+# The upgrade tree: the nodes every hospital's tree begins with.
+TREE = progress_parts.TREE
 
 
 def build_hud(objects):

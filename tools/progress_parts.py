@@ -247,6 +247,12 @@ def upgrade_rooms(hospitals, pad_at=((-0.5, 0, -3.6), (1.0, 0, -3.6))):
 
 
 # ---- The upgrade tree --------------------------------------------------------------------------
+# The nodes bought are counted for every hospital, so a later hospital's tree begins with these:
+# +5 % speed, +10 % treatment, +10 % income and so on, cheap first.
+TREE = [("MoveSpeed", 0.05, 0), ("TreatmentSpeed", 0.1, 150), ("Income", 0.1, 300), ("MoveSpeed", 0.05, 600),
+        ("TreatmentSpeed", 0.1, 1000), ("Income", 0.15, 1600), ("MoveSpeed", 0.1, 2500), ("Income", 0.2, 4000)]
+
+
 def tree_data(name, nodes):
     """A tree asset of (type, value, price) nodes in buying order."""
     write_json("data/upgrades/" + name, {"type": "hospital.UpgradeTreeScriptable", "fields": {
@@ -346,7 +352,8 @@ def ad_offers(area_at, area_size, unlocker_parent, boost_seconds=180.0, banner_p
                                  _popup=ref("root", "hospital.PopUpReward"))]},
             {"id": "zoneVol", "name": "Volume", "parent": "zone", "active": True, "layer": "Zone", "tag": "Untagged",
              "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
-             "components": [comp("engine.BoxCollider", isTrigger=True, size=[1.4, 2, 1.4], center=[0, 1, 0]),
+             # A pop-up stands a little above the floor: its volume reaches below it.
+             "components": [comp("engine.BoxCollider", isTrigger=True, size=[1.4, 2, 1.4], center=[0, 0.5, 0]),
                             comp("hospital.ZoneCollider")]}]})
 
 

@@ -19,15 +19,24 @@ struct Pad {
     const char* sells;  // the object path the pad shows
     int cost;
     double drain;
+    int stars;
 };
-const Pad kPads[] = {{"ReceptionUnlock", "Reception1", 0, 2.0},   {"Bed1Unlock", "Bed1", 100, 1.5},
-                     {"ChairsUnlock", "Chair1", 200, 1.5},         {"Bed2Unlock", "Bed2", 350, 2.0},
-                     {"Bed3Unlock", "Bed3", 600, 2.0},             {"OfficeUnlock", "DoctorOffice", 900, 2.5},
-                     {"Bed4Unlock", "Bed4", 1200, 2.5},            {"Bed5Unlock", "Bed5", 1600, 2.5},
-                     {"PharmacyUnlock", "PharmacyCounter", 2000, 2.5}, {"BedMultiple1Unlock", "BedMultiple1", 2400, 3.0},
-                     {"PharmacyAIUnlock", "PharmacyAttendant", 2800, 3.0}, {"ERUnlock", "ORBed1", 3200, 3.0},
-                     {"ERBed2Unlock", "ORBed2", 3600, 3.0},         {"ERNursesUnlock", "ERNurses", 4000, 3.0},
-                     {"ERBed3Unlock", "ORBed3", 4400, 3.0}};
+const Pad kPads[] = {{"ReceptionUnlock", "Reception1", 0, 2.0, 1},          {"Bed1Unlock", "Bed1", 100, 1.5, 2},
+                     {"ChairsUnlock", "Chair1", 200, 1.5, 1},                {"Bed2Unlock", "Bed2", 350, 2.0, 2},
+                     {"Bed3Unlock", "Bed3", 600, 2.0, 2},                    {"OfficeUnlock", "DoctorOffice", 900, 2.5, 3},
+                     {"Bed4Unlock", "Bed4", 1200, 2.5, 2},                   {"Bed5Unlock", "Bed5", 1600, 2.5, 2},
+                     {"PharmacyUnlock", "PharmacyCounter", 2000, 2.5, 3},    {"BedMultiple1Unlock", "BedMultiple1", 2400, 3.0, 3},
+                     {"PharmacyAIUnlock", "PharmacyAttendant", 2800, 3.0, 2}, {"ERUnlock", "ORBed1", 3200, 3.0, 3},
+                     {"ERBed2Unlock", "ORBed2", 3600, 3.0, 2},                {"ERNursesUnlock", "ERNurses", 4000, 3.0, 3},
+                     {"ERBed3Unlock", "ORBed3", 4400, 3.0, 2},                {"MapUnlock", "MapZone", 5000, 3.0, 3}};
+// Star levels begin at these counts of stars.
+const int kStarRequired[] = {0, 4, 9, 16, 24, 34};
+int StarLevel(int stars) {
+    int level = 0;
+    for (int i = 0; i < static_cast<int>(std::size(kStarRequired)); ++i)
+        if (stars >= kStarRequired[i]) level = i;
+    return level;
+}
 
 class Hospital2ScenarioTest : public scenarios::ScenarioFixture {
 protected:
@@ -70,10 +79,15 @@ TEST_F(Hospital2ScenarioTest, AScriptedPlayerBuysThePadsInOrderEachSavedAsPaidAn
     for (const Pad& p : kPads) EXPECT_EQ(Key(fresh, std::string("2") + p.unlock), -1) << p.unlock;
 
     std::string steps = R"({"run": 1}, {"walk_to": "StartMoney/MoneyZone", "timeout": 15}, {"run": 3})";
-    for (std::size_t i = 0; i < std::size(kPads); ++i)
+    for (std::size_t i = 0, stars = 0; i < std::size(kPads); ++i) {
+        const int level = StarLevel(static_cast<int>(stars));
+        stars += kPads[i].stars;
         steps += R"(, {"walk_to": ")" + std::string(kPads[i].unlock) + R"(/Pad", "timeout": 25}, {"run": )" +
                  std::to_string(kPads[i].drain + 1.0) + R"(}, {"run": 2.5}, {"dump": ")" + Path("after" + std::to_string(i) + ".json") +
                  R"("})";
+        // A new star level's reward panel holds the doctor until it is claimed.
+        if (StarLevel(static_cast<int>(stars)) > level) steps += R"(, {"run": 2}, {"tap": "MainCanvas/StarReward/Claim"}, {"run": 0.5})";
+    }
     ASSERT_EQ(Run(steps, "end.json"), 0) << Stderr();
     const Json end = ReadJson("end.json");
     EXPECT_EQ(end["scene"]["name"], "Hospital2");
@@ -81,10 +95,13 @@ TEST_F(Hospital2ScenarioTest, AScriptedPlayerBuysThePadsInOrderEachSavedAsPaidAn
     EXPECT_EQ(Key(end, "2PatientStarted"), 1) << "the reception's pad let the patients in";
 
     long long paid = 0;
-    for (std::size_t i = 0; i < std::size(kPads); ++i) {
+    for (std::size_t i = 0, stars = 0; i < std::size(kPads); ++i) {
         SCOPED_TRACE(kPads[i].unlock);
         const Json d = ReadJson("after" + std::to_string(i) + ".json");
         EXPECT_EQ(Key(d, std::string("2") + kPads[i].unlock), 1) << "bought";
+        stars += kPads[i].stars;
+        EXPECT_EQ(Key(d, "2StarCollected", 0), static_cast<int>(stars));
+        EXPECT_EQ(Key(d, "2StarLevel", 0), StarLevel(static_cast<int>(stars)));
         if (kPads[i].cost > 0) {
             EXPECT_EQ(Key(d, std::string("2") + kPads[i].unlock + "PadneededLeft"), 0);
         }
