@@ -1,6 +1,6 @@
 // Hospital 2's progression screens as the real program plays them: its star bar and rewards, the
 // doctor's and the staff's upgrade screens, the upgrade tree, the map zone back to hospital 1 and the
-// ad pop-ups with the banner.
+// ad pop-ups, the zone offer on the dearest pad and the banner.
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -255,12 +255,53 @@ TEST_F(Hospital2ProgressScenarioTest, TheMapZoneOpensTheMapAndHospital1OpensFrom
     ExpectNoErrors(h1);
 }
 
-TEST_F(Hospital2ProgressScenarioTest, AMoneyPopUpPaysTheDearestPadWhenItsVideoIsWatchedAndNothingWhenSkipped) {
-    std::string key = "scenario_test_mediation_key_";
-    key.resize(86, 'x');  // the SDK takes 86 URL-safe base64 characters
-    ScopedEnv sdkKey{"HALVERN_MEDIATION_SDK_KEY", key};
-    ScopedEnv unit{"HALVERN_REWARDEDVIDEO_AOS", "scenario-rewarded-unit"};
-    ScopedEnv banner{"HALVERN_BANNER_AOS", "scenario-banner-unit"};
+// The ad stand-in serves rewarded videos and banners; a run starts from the loading scene, which
+// opens hospital 2 again as it was closed there, with its second bed bought (from which the offers
+// come) and 100 to spend: the third bed's pad (600) is the dearest on sale.
+class Hospital2AdScenarioTest : public Hospital2ProgressScenarioTest {
+protected:
+    static std::string Key86() {
+        std::string key = "scenario_test_mediation_key_";
+        key.resize(86, 'x');  // the SDK takes 86 URL-safe base64 characters
+        return key;
+    }
+    static std::string StandIns(const char* viewer, const char* moneyInterval) {
+        return std::string(R"({"ads": {"fillRate": 1, "adLength": 1, "skipAfter": 0.5, "viewer": ")") + viewer +
+               R"("}, "abTest": {"remoteValues": {"RV_MONEY_INTERVAL": ")" + moneyInterval + R"(", "RV_SPEED_INTERVAL": "600"}}})";
+    }
+    static constexpr const char* kClosedInHospital2 = R"({"set_prefs": {"Money": 100.5, "GameClosed": 1, "LastOpenedLevel": 2,
+        "FirstTimeOpenGame": 1, "2Progression": 0, "2PatientStarted": 1, "2ReceptionUnlock": 1, "2Bed1Unlock": 1, "2ChairsUnlock": 1,
+        "2Bed2Unlock": 1, "2Bed3Unlock": 0}})";
+    ScopedEnv _sdkKey{"HALVERN_MEDIATION_SDK_KEY", Key86()};
+    ScopedEnv _unit{"HALVERN_REWARDEDVIDEO_AOS", "scenario-rewarded-unit"};
+    ScopedEnv _banner{"HALVERN_BANNER_AOS", "scenario-banner-unit"};
+};
+
+TEST_F(Hospital2AdScenarioTest, TheZoneOfferUnlocksTheDearestPadForAWatchedVideoAndPutsItBackWhenSkipped) {
+    for (const bool watched : {true, false}) {
+        SCOPED_TRACE(watched ? "watched" : "skipped");
+        std::filesystem::remove_all(dir / "data");
+        // The offer comes three minutes after the ads start, on a pad the player cannot pay for.
+        const std::string steps = std::string(kClosedInHospital2) + R"(, {"run": 195}, )" + Dump("offer.json") +
+                                  R"(, {"walk_to": "Bed3Unlock/Pad", "timeout": 15}, {"run": 8}, )" + Dump("video.json");
+        ASSERT_EQ(Run(steps, "*", true, StandIns(watched ? "watch" : "skip", "600")), 0) << Stderr();
+        const Json offer = ReadJson("offer.json");
+        EXPECT_EQ(offer["scene"]["name"], "Hospital2");
+        EXPECT_TRUE(Active(offer, "Bed3Unlock/Pad/AdReward"));
+        EXPECT_FALSE(Active(offer, "Bed3Unlock/Pad/Normal"));
+        const Json video = ReadJson("video.json");
+        EXPECT_EQ(Key(video, "2Bed3Unlock"), watched ? 1 : 0);
+        EXPECT_EQ(Active(video, "Bed3"), watched);
+        EXPECT_DOUBLE_EQ(Money(video), Money(offer)) << "the pad takes no money either way";
+        EXPECT_EQ(Events(video, "ad_shown_rv", "placement=best_upgrade;format=Reward;completionStatus=completed"), watched ? 1 : 0);
+        if (!watched) {
+            EXPECT_TRUE(Active(video, "Bed3Unlock/Pad/Normal")) << "back to its price";
+            EXPECT_FALSE(Active(video, "Bed3Unlock/Pad/AdReward"));
+        }
+    }
+}
+
+TEST_F(Hospital2AdScenarioTest, AMoneyPopUpPaysTheDearestPadWhenItsVideoIsWatchedAndNothingWhenSkipped) {
     struct Case {
         const char* viewer;
         bool paid;
@@ -268,16 +309,11 @@ TEST_F(Hospital2ProgressScenarioTest, AMoneyPopUpPaysTheDearestPadWhenItsVideoIs
     for (const Case& c : {Case{"watch", true}, Case{"skip", false}}) {
         SCOPED_TRACE(c.viewer);
         std::filesystem::remove_all(dir / "data");
-        // Closed inside hospital 2 with its second bed bought (from which the offers come): the
-        // next start opens it again. The third bed's pad (600) is the dearest on sale.
-        const std::string steps = R"({"set_prefs": {"Money": 100.5, "GameClosed": 1, "LastOpenedLevel": 2, "FirstTimeOpenGame": 1,
-            "2Progression": 0, "2PatientStarted": 1, "2ReceptionUnlock": 1, "2Bed1Unlock": 1, "2ChairsUnlock": 1, "2Bed2Unlock": 1,
-            "2Bed3Unlock": 0}}, {"run": 10}, {"walk_to": "AdArea", "timeout": 10}, {"run": 4},
+        const std::string steps = std::string(kClosedInHospital2) + R"(, {"run": 10}, {"walk_to": "AdArea", "timeout": 10}, {"run": 4},
             {"walk_to": "MoneyPopUp(Clone)/PopUpZone", "timeout": 10}, {"run": 1}, )" +
                                   Dump("offer.json") + R"(, {"tap": "MainCanvas/MoneyRewardPanel/Watch"}, {"run": 3}, )" + Dump("video.json") +
                                   R"(, {"tap": "MainCanvas/MoneyRewardPanel/Close"}, {"run": 0.5}, )" + Dump("closed.json");
-        const std::string standIns = std::string(R"({"ads": {"fillRate": 1, "adLength": 1, "skipAfter": 0.5, "viewer": ")") + c.viewer +
-                                     R"("}, "abTest": {"remoteValues": {"RV_MONEY_INTERVAL": "2", "RV_SPEED_INTERVAL": "600"}}})";
+        const std::string standIns = StandIns(c.viewer, "2");
         // The close button is there only while the panel is open: a watched video has closed it.
         const std::string script = c.paid ? steps.substr(0, steps.rfind(R"(, {"tap": "MainCanvas/MoneyRewardPanel/Close"})")) : steps;
         ASSERT_EQ(Run(script, "*", true, standIns), 0) << Stderr();
