@@ -351,12 +351,7 @@ TEST_F(EmergencyScenarioTest, MoneyNeverGoesDownNorCountsABillTwiceThroughKillsW
     const std::vector<std::string> stacks = {"1Reception1MoneyStack", "1Bed1MoneyStack", "1Bed2MoneyStack", "1Bed3MoneyStack",
                                              "1Bed4MoneyStack", "1BedMultiple1MoneyStack", "1ERBed1MoneyStack",
                                              "1PharmacyCounterMoneyStack"};
-    auto worth = [&](const Json& d) {
-        double sum = d["prefs"].contains("Money") ? d["prefs"]["Money"].get<double>() : 0.0;
-        for (auto& key : stacks)
-            if (d["prefs"].contains(key)) sum += d["prefs"][key].get<double>();
-        return sum;
-    };
+    auto worth = [&](const Json& d) { return Worth(d, stacks); };
     auto walk = [](const std::string& path, double stay, int timeout) {
         return R"({"walk_to": ")" + path + R"(", "timeout": )" + std::to_string(timeout) + R"(}, {"run": )" + std::to_string(stay) + "}";
     };
@@ -379,23 +374,12 @@ TEST_F(EmergencyScenarioTest, MoneyNeverGoesDownNorCountsABillTwiceThroughKillsW
     collect += "," + walk("BedMultiple1/MoneyZone", 4, 15) + "," + walk("ERBed1/BedZone", 0, 15) + "," +
                walk("ERBed1/MoneyZone", 4, 15) + "," + walk("ERBed1/BedZone", 0, 15) + "," + walk("PharmacyCounter/MoneyZone", 4, 15);
     WriteFile("collect.json", "[" + collect + R"(, {"quit": true}])");
-    WriteFile("peek.json", R"([{"frames": 1}, {"quit": true}])");
     const std::vector<std::string> common = {"--scene", "Hospital1", "--data-dir", Path("data"), "--seed", "7"};
     auto args = [&](std::vector<std::string> more) {
         more.insert(more.begin(), common.begin(), common.end());
         return more;
     };
-    std::mt19937 random(4242);
-    std::uniform_int_distribution<int> delay(20, 900);
-    for (int kill = 0; kill < 40; ++kill) {
-        SCOPED_TRACE(kill);
-        pid_t pid = Spawn(args({"--script", Path("collect.json")}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
-        ::kill(pid, SIGKILL);
-        Wait(pid);
-        ASSERT_EQ(Wait(Spawn(args({"--script", Path("peek.json"), "--dump", Path("peek-dump.json")}))), 0) << Stderr();
-        ASSERT_EQ(worth(ReadJson("peek-dump.json")), total);
-    }
+    ASSERT_NO_FATAL_FAILURE(KillRunsKeepingWorth(common, "collect.json", 40, 4242, 900, worth, total));
     WriteFile("script.json", "[" + collect + R"(, {"quit": true}])");
     ASSERT_EQ(Wait(Spawn(args({"--script", Path("script.json"), "--dump", Path("done.json")}))), 0) << Stderr();
     const Json done = ReadJson("done.json");

@@ -95,19 +95,8 @@ TEST_F(FloorRoadScenarioTest, MoneyNeverGoesDownNorCountsABillTwiceThroughKills)
     const double total = Money(start) + static_cast<double>(StackWorth(start));
     ASSERT_GT(total, 0.0);
     WriteFile("collect.json", "[" + Collect() + R"(, {"quit": true}])");
-    WriteFile("peek.json", R"([{"frames": 1}, {"quit": true}])");
-    std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delay(20, 600);
-    for (int kill = 0; kill < 100; ++kill) {
-        SCOPED_TRACE(kill);
-        pid_t pid = Spawn({"--script", Path("collect.json")});
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
-        ::kill(pid, SIGKILL);
-        Wait(pid);
-        ASSERT_EQ(Wait(Spawn({"--script", Path("peek.json"), "--dump", Path("peek-dump.json")})), 0) << Stderr();
-        const Json now = ReadJson("peek-dump.json");
-        ASSERT_EQ(Money(now) + static_cast<double>(StackWorth(now)), total);
-    }
+    auto worth = [](const Json& now) { return Money(now) + static_cast<double>(StackWorth(now)); };
+    ASSERT_NO_FATAL_FAILURE(KillRunsKeepingWorth({"--data-dir", Path("data"), "--seed", "7"}, "collect.json", 100, 12345, 600, worth, total));
     const Json done = RunScript(Collect(), "done.json");
     EXPECT_EQ(Money(done), total);
     EXPECT_EQ(StackWorth(done), 0);

@@ -326,12 +326,7 @@ TEST_F(Hospital2WingScenarioTest, MoneyNeverGoesDownNorCountsABillTwiceThroughKi
     const std::vector<std::string> stacks = {"2Reception1MoneyStack", "2Bed1MoneyStack", "2Bed2MoneyStack", "2Bed3MoneyStack",
                                              "2Bed4MoneyStack", "2Bed5MoneyStack", "2BedMultiple1MoneyStack", "2ORBed1MoneyStack",
                                              "2PharmacyCounterMoneyStack"};
-    auto worth = [&](const Json& d) {
-        double sum = d["prefs"].contains("Money") ? d["prefs"]["Money"].get<double>() : 0.0;
-        for (auto& key : stacks)
-            if (d["prefs"].contains(key)) sum += d["prefs"][key].get<double>();
-        return sum;
-    };
+    auto worth = [&](const Json& d) { return Worth(d, stacks); };
     std::string busy = R"({"run": 2}, )" + Walk("ERUnlock/Pad", 4) + ", " + Walk("DrugZone", 1.5);
     for (int k = 3; k >= 1; --k) busy += ", " + Walk("DrugShelf" + std::to_string(k) + "/RestockZone", 1);
     // The counter's attendant sells while the doctor makes his rounds.
@@ -350,22 +345,12 @@ TEST_F(Hospital2WingScenarioTest, MoneyNeverGoesDownNorCountsABillTwiceThroughKi
     collect += ", " + Walk("BedMultiple1/MoneyZone", 4) + ", " + Walk("ORBed1/BedZone", 0) + ", " + Walk("ORBed1/MoneyZone", 4) +
                ", " + Walk("ORBed1/BedZone", 0) + ", " + Walk("PharmacyCounter/MoneyZone", 4);
     WriteFile("collect.json", "[" + collect + R"(, {"quit": true}])");
-    WriteFile("peek.json", R"([{"frames": 1}, {"quit": true}])");
+    const std::vector<std::string> common = {"--scene", "Hospital2", "--data-dir", Path("data"), "--seed", "7"};
     auto args = [&](std::vector<std::string> more) {
-        more.insert(more.begin(), {"--scene", "Hospital2", "--data-dir", Path("data"), "--seed", "7"});
+        more.insert(more.begin(), common.begin(), common.end());
         return more;
     };
-    std::mt19937 random(2424);
-    std::uniform_int_distribution<int> delay(20, 1200);
-    for (int kill = 0; kill < 30; ++kill) {
-        SCOPED_TRACE(kill);
-        pid_t pid = Spawn(args({"--script", Path("collect.json")}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
-        ::kill(pid, SIGKILL);
-        Wait(pid);
-        ASSERT_EQ(Wait(Spawn(args({"--script", Path("peek.json"), "--dump", Path("peek-dump.json")}))), 0) << Stderr();
-        ASSERT_EQ(worth(ReadJson("peek-dump.json")), total);
-    }
+    ASSERT_NO_FATAL_FAILURE(KillRunsKeepingWorth(common, "collect.json", 30, 2424, 1200, worth, total));
     ASSERT_EQ(Wait(Spawn(args({"--script", Path("collect.json"), "--dump", Path("done.json")}))), 0) << Stderr();
     const Json done = ReadJson("done.json");
     EXPECT_EQ(done["prefs"].value("Money", 0.0), total);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -98,6 +99,38 @@ protected:
         }
         ADD_FAILURE() << "the program did not store '" << key << "' within a minute";
         return false;
+    }
+
+    // The money and what the listed stacks hold: a bill is in one or the other, never both.
+    static double Worth(const Json& dump, const std::vector<std::string>& stacks) {
+        const auto& prefs = dump["prefs"];
+        double sum = prefs.contains("Money") ? prefs["Money"].get<double>() : 0.0;
+        for (auto& key : stacks)
+            if (prefs.contains(key)) sum += prefs[key].get<double>();
+        return sum;
+    }
+
+    // Runs the script `kills` times, each killed at a random moment up to `maxDelayMs` in; after
+    // each kill a one-frame run must still find the money worth `total`. `common` leads every
+    // command line.
+    void KillRunsKeepingWorth(const std::vector<std::string>& common, const std::string& script, int kills, unsigned seed,
+                              int maxDelayMs, const std::function<double(const Json&)>& worth, double total) {
+        WriteFile("peek.json", R"([{"frames": 1}, {"quit": true}])");
+        auto args = [&](std::vector<std::string> more) {
+            more.insert(more.begin(), common.begin(), common.end());
+            return more;
+        };
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> delay(20, maxDelayMs);
+        for (int kill = 0; kill < kills; ++kill) {
+            SCOPED_TRACE(kill);
+            pid_t pid = Spawn(args({"--script", Path(script)}));
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+            ::kill(pid, SIGKILL);
+            Wait(pid);
+            ASSERT_EQ(Wait(Spawn(args({"--script", Path("peek.json"), "--dump", Path("peek-dump.json")}))), 0) << Stderr();
+            ASSERT_EQ(worth(ReadJson("peek-dump.json")), total);
+        }
     }
 
     Json ReadJson(const std::string& name) const {
