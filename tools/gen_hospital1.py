@@ -365,7 +365,9 @@ obj("settingsClose", "Close", parent="settingsPanel", layer="UI", components=[
     comp("hospital.ButtonAnimation")])
 
 # Shared values the office reads.
-write_json("data/upgrades/StaffAmountLevel", {"type": "engine.data.IntVariable", "fields": {"value": 0}})
+# Saved like the other upgrade levels, so hired nurses come back on the next start.
+write_json("data/upgrades/StaffAmountLevel", {"type": "engine.data.IntVariable",
+                                              "fields": {"guid": "upgrade_staff_amount_level", "saved": True, "value": 0}})
 write_json("data/upgrades/StaffAmountTable", {"type": "hospital.ScriptableListInt", "fields": {"value": {"list": list(range(NURSES + 1))}}})
 
 # The emergency wing and the pharmacy.

@@ -266,7 +266,6 @@ obj("settingsClose", "Close", parent="settingsPanel", layer="UI", components=[
     comp("hospital.ButtonAnimation")])
 
 # Shared values the office reads.
-write_json("data/upgrades/StaffAmountLevel", {"type": "engine.data.IntVariable", "fields": {"value": 0}})
 write_json("data/upgrades/StaffAmountTable", {"type": "hospital.ScriptableListInt", "fields": {"value": {"list": list(range(NURSES + 1))}}})
 
 # The operating room (whose beds also take the ambulance's patients), its emergency nurses and its
