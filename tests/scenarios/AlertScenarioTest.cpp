@@ -9,11 +9,6 @@ using scenarios::Json;
 
 class AlertScenarioTest : public scenarios::ScenarioFixture {
 protected:
-    static const Json* Find(const Json& dump, const std::string& path) {
-        for (auto& o : dump["objects"])
-            if (o["path"] == path) return &o;
-        return nullptr;
-    }
     Json Dump(const std::string& name) const { return ReadJson(name); }
     std::string DumpTo(const std::string& name) const { return R"({"dump": ")" + Path(name) + R"("})"; }
 };

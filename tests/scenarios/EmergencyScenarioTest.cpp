@@ -1,10 +1,8 @@
 // The emergency wing, the pharmacy and hospital 2 as the real program plays them.
 #include <algorithm>
 #include <cmath>
-#include <csignal>
-#include <random>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "tests/scenarios/ScenarioFixture.h"
 
@@ -61,18 +59,6 @@ protected:
             if ((service.empty() || c["service"] == service) && c["call"] == call && c.dump().find(value) != std::string::npos) ++n;
         return n;
     }
-    static int Pref(const Json& dump, const std::string& key) {
-        return dump["prefs"].contains(key) ? dump["prefs"][key].get<int>() : -1;
-    }
-    static const Json* Find(const Json& dump, const std::string& path) {
-        for (auto& o : dump["objects"])
-            if (o["path"] == path) return &o;
-        return nullptr;
-    }
-    static bool Active(const Json& dump, const std::string& path) {
-        const Json* o = Find(dump, path);
-        return o && (*o)["active"].get<bool>();
-    }
     static bool Holds(const Json& dump, const std::string& prefix) {
         for (auto& o : dump["objects"])
             if (o["path"].get<std::string>().rfind(prefix, 0) == 0 && o["path"].get<std::string>().size() > prefix.size() &&
@@ -82,11 +68,6 @@ protected:
     }
     bool _bought = false;
     bool _bought2 = false;
-    static void NoWarnings(const Json& dump) {
-        // The ward's ad offers may warn that they wait for room; errors are what these rooms must not log.
-        for (auto& line : dump["log"])
-            if (line["type"] == "Error" || line["type"] == "Exception") ADD_FAILURE() << line.dump();
-    }
 };
 
 // The emergency room opens when its pad is bought; its first patient goes to the first bed.
@@ -96,7 +77,7 @@ TEST_F(EmergencyScenarioTest, TheFirstAmbulanceIsShownAndItsPatientIsTreatedDeli
                               Step("Reception1/ReceptionZone", 0) + "," + Step("Bed1/BedZone", 4) + "," + DumpTo("delivered.json") +
                               "," + Step("Bed1/BedZone", 8);
     const Json done = Run("Hospital1", steps, "done.json", "ER*");
-    NoWarnings(done);
+    NoErrors(done);
     const Json arrived = ReadJson("arrived.json");
     EXPECT_EQ(Pref(arrived, "1ERUnlocked"), 1);
     EXPECT_EQ(Pref(arrived, "1FirstAmbulance"), 1);
@@ -150,7 +131,7 @@ TEST_F(EmergencyScenarioTest, AnUntreatedPatientDiesAndTheCleanerLeavesTheBedCle
                               DumpTo("dead.json") + "," + Step("ERBed2/BedZone", 8) + "," +
                               DumpTo("cleared.json") + R"(, {"run": 20})";
     const Json done = Run("Hospital1", steps, "done.json", "ERBed2/*");
-    NoWarnings(done);
+    NoErrors(done);
     const Json dead = ReadJson("dead.json");
     EXPECT_EQ(Pref(dead, "1FirstDeath"), 1);
     EXPECT_EQ(Pref(dead, "1FirstDying"), 1);
@@ -167,7 +148,7 @@ TEST_F(EmergencyScenarioTest, AnUntreatedPatientDiesAndTheCleanerLeavesTheBedCle
 // the first delivery without the doctor; its treatments are the operating room's.
 TEST_F(EmergencyScenarioTest, Hospital2sNursesTreatAndDeliverWithoutTheDoctorAndItsKeysCarryPrefix2) {
     const Json done = Run("Hospital2", R"({"run": 200})", "done.json", "ERNurses/*");
-    NoWarnings(done);
+    NoErrors(done);
     EXPECT_EQ(done["scene"]["name"], "Hospital2");
     EXPECT_GE(Count(done, "CustomEvent", "patientstype=OR"), 1);
     EXPECT_EQ(Count(done, "CustomEvent", "patientstype=ER"), 0);
@@ -189,7 +170,7 @@ TEST_F(EmergencyScenarioTest, ShelvesAreRestockedByTheDoctorAndByTheNurseTheRefi
                               Step("DrugShelf1/RestockZone", 1) + R"(, {"run": 2.5}, )" + DumpTo("doctor.json") + "," +
                               Step("MedicineNurseUnlock/Pad", 3.5) + "," + DumpTo("bought.json") + R"(, {"run": 40})";
     const Json done = Run("Hospital1", steps, "done.json", "MedicineNurse*");
-    NoWarnings(done);
+    NoErrors(done);
     const Json doctor = ReadJson("doctor.json");
     EXPECT_EQ(Pref(doctor, "1RefillTimes"), 9);
     EXPECT_GE(Pref(doctor, "1DrugShelf1"), 4);
@@ -238,19 +219,27 @@ TEST_F(EmergencyScenarioTest, TheOpeningTourShowsTheMedicineNursesPadWhileItIsOn
             return dumps;
         };
         // The tour cameras look down at 50 degrees: the point they look at lies ahead of them by their height.
+        // A dump without the cameras or the pad is a failure, so a pad left out of the tour is told from one never dumped.
         auto visits = [](const std::vector<Json>& dumps, const std::string& unlock) {
+            bool seen = false;
             for (const Json& d : dumps) {
                 const Json* target = Find(d, unlock);
-                if (!target) continue;
+                if (!target) {
+                    ADD_FAILURE() << unlock << " is not in the dump";
+                    continue;
+                }
                 const double tx = (*target)["position"][0], tz = (*target)["position"][2];
                 for (const char* cam : {"CameraManager/CM Tour0", "CameraManager/CM Tour1"}) {
                     const Json* cm = Find(d, cam);
-                    if (!cm) continue;
+                    if (!cm) {
+                        ADD_FAILURE() << cam << " is not in the dump";
+                        continue;
+                    }
                     const double x = (*cm)["position"][0], y = (*cm)["position"][1], z = (*cm)["position"][2];
-                    if (std::abs(x - tx) < 0.05 && std::abs(z + y / std::tan(50.0 * M_PI / 180.0) - tz) < 0.05) return true;
+                    seen |= std::abs(x - tx) < 0.05 && std::abs(z + y / std::tan(50.0 * M_PI / 180.0) - tz) < 0.05;
                 }
             }
-            return false;
+            return seen;
         };
         const auto onSale = tour("onsale");
         EXPECT_TRUE(visits(onSale, "MedicineNurseUnlock"));
@@ -282,7 +271,7 @@ TEST_F(EmergencyScenarioTest, TheEmergencyRoomsLevelsChangeTheRoomAndAreKeptThro
                           R"({"run": 4}, )" + Step("ERUpgrade1Unlock/Pad", 4) + "," + choose + "," + DumpTo("level1.json") + "," +
                               Step("ERBed2/MoneyZone", 0.5) + "," + Step("ERUpgrade2Unlock/Pad", 4) + "," + choose,
                           "level2.json", "*");
-    NoWarnings(done);
+    NoErrors(done);
     const Json again = Run("Hospital1", R"({"run": 1})", "again.json", "*");
     auto at = [](const Json& d, const std::string& path) {
         const Json* o = Find(d, path);
@@ -314,17 +303,26 @@ TEST_F(EmergencyScenarioTest, TheEmergencyRoomsLevelsChangeTheRoomAndAreKeptThro
     EXPECT_NE(at(done, "ERBed1"), at(level1, "ERBed1")) << "level 2 moves the beds";
     EXPECT_NE(at(done, "ERView"), at(level1, "ERView"));
     EXPECT_EQ(Pref(level1, "1ERUpgrade2Unlock"), 0) << "level 2 is on sale once level 1's look is chosen";
+    EXPECT_TRUE(Active(level1, "ERUpgrade2Unlock/Pad")) << "and its pad is up";
     EXPECT_EQ(Pref(done, "1ERUpgrade2Unlock"), 1);
     // Each level is paid at its price and reported as a room upgrade of its rank.
     EXPECT_EQ(done["prefs"]["Money"].get<double>(), 6000.5 - 1800 - 3600);
     EXPECT_EQ(Count(done, "CustomEvent", "upgradeType=patientRoom;upgradeRank=1;upgradeCost=1800"), 1);
     EXPECT_EQ(Count(done, "CustomEvent", "upgradeType=patientRoom;upgradeRank=2;upgradeCost=3600"), 1);
 
+    // Treated and paid on a bed that stands at its level-2 place: its stack grew there.
     const Json treated = Run("Hospital1", R"({"run": 60}, )" + Step("ERBed1/BedZone", 9) + "," + Step("ERBed2/BedZone", 9) + "," +
                                               Step("ERBed3/BedZone", 9),
-                             "treated.json");
-    NoWarnings(treated);
+                             "treated.json", "*");
+    NoErrors(treated);
     EXPECT_GE(Count(treated, "CustomEvent", "patientstype=ER"), 1);
+    int paidBeds = 0;
+    for (int b = 1; b <= 3; ++b) {
+        const std::string bed = "ERBed" + std::to_string(b), stack = "1" + bed + "MoneyStack";
+        EXPECT_EQ(at(treated, bed), at(treated, "EmergencyRoom/Level2/Bed" + std::to_string(b) + "At")) << b;
+        paidBeds += Pref(treated, stack, 0) > Pref(again, stack, 0);
+    }
+    EXPECT_GE(paidBeds, 1) << "a patient paid on a bed at its new place";
 }
 
 TEST_F(EmergencyScenarioTest, APatientBuysAtTheCounterAndPays) {
@@ -336,7 +334,7 @@ TEST_F(EmergencyScenarioTest, APatientBuysAtTheCounterAndPays) {
     }
     steps += "," + Step("PharmacyZone", 25);
     const Json done = Run("Hospital1", steps, "done.json");
-    NoWarnings(done);
+    NoErrors(done);
     const Json stocked = ReadJson("stocked.json");
     EXPECT_EQ(Pref(stocked, "1RefillTimes"), 3);
     auto drugs = [](const Json& d) { return Pref(d, "1DrugShelf1") + Pref(d, "1DrugShelf2") + Pref(d, "1DrugShelf3"); };

@@ -52,19 +52,7 @@ protected:
     static std::string Buy(const std::string& unlock, double drain) {
         return R"({"walk_to": ")" + unlock + R"(/Pad", "timeout": 25}, {"run": )" + std::to_string(drain + 1.0) + R"(}, {"run": 2.5})";
     }
-    static int Key(const Json& d, const std::string& k, int fallback = -1) {
-        return d["prefs"].contains(k) ? d["prefs"][k].get<int>() : fallback;
-    }
     static double Money(const Json& d) { return d["prefs"].value("Money", 0.0); }
-    static const Json* Find(const Json& d, const std::string& path) {
-        for (auto& o : d["objects"])
-            if (o["path"] == path) return &o;
-        return nullptr;
-    }
-    static bool Active(const Json& d, const std::string& path) {
-        const Json* o = Find(d, path);
-        return o && (*o)["active"].get<bool>();
-    }
     static double Distance(const Json& a, const Json& b, const std::string& path) {
         const Json* p = Find(a, path);
         const Json* q = Find(b, path);
@@ -82,12 +70,8 @@ protected:
             n += c["call"] == "CustomEvent" && c["args"]["name"] == name && c["args"].dump().find(text) != std::string::npos;
         return n;
     }
-    void ExpectNoErrors(const Json& d) {
-        for (auto& line : d["log"])
-            if ((line["type"] == "Error" || line["type"] == "Exception") &&
-                line["message"].get<std::string>().find("country") == std::string::npos)
-                ADD_FAILURE() << line.dump();
-    }
+    // These runs may start from the loading scene, whose country look-up may log its failure.
+    static void ExpectNoErrors(const Json& d) { NoErrors(d, "country"); }
 };
 
 TEST_F(Hospital2ProgressScenarioTest, PaidPadsFillTheStarBarAndEachLevelPaysItsRewardAndOpensItsArea) {
@@ -101,8 +85,8 @@ TEST_F(Hospital2ProgressScenarioTest, PaidPadsFillTheStarBarAndEachLevelPaysItsR
 
     // One, two and one star: the fourth begins star level 2 (index 1), whose reward is 200.
     const Json level2 = ReadJson("level2.json");
-    EXPECT_EQ(Key(level2, "2StarCollected"), 4);
-    EXPECT_EQ(Key(level2, "2StarLevel"), 1);
+    EXPECT_EQ(Pref(level2, "2StarCollected"), 4);
+    EXPECT_EQ(Pref(level2, "2StarLevel"), 1);
     EXPECT_TRUE(Active(level2, "MainCanvas/StarReward"));
     EXPECT_TRUE(Active(level2, "LockedSign")) << "the ward's upgrade is shown to open at the next level";
     EXPECT_FALSE(Active(level2, "WardUpgrade1Unlock"));
@@ -112,22 +96,22 @@ TEST_F(Hospital2ProgressScenarioTest, PaidPadsFillTheStarBarAndEachLevelPaysItsR
 
     // Two, two and three more: eleven begin level 3, which pays 500 and opens the ward's upgrade.
     const Json level3 = ReadJson("level3.json");
-    EXPECT_EQ(Key(level3, "2StarCollected"), 11);
-    EXPECT_EQ(Key(level3, "2StarLevel"), 2);
+    EXPECT_EQ(Pref(level3, "2StarCollected"), 11);
+    EXPECT_EQ(Pref(level3, "2StarLevel"), 2);
     EXPECT_TRUE(Active(level3, "MainCanvas/StarReward"));
     EXPECT_FALSE(Active(level3, "LockedSign"));
-    EXPECT_EQ(Key(level3, "2WardUpgrade1Unlock"), 0) << "revealed, not bought";
+    EXPECT_EQ(Pref(level3, "2WardUpgrade1Unlock"), 0) << "revealed, not bought";
     const Json claimed3 = ReadJson("claimed3.json");
     EXPECT_DOUBLE_EQ(Money(claimed3), Money(level3) + 500);
     EXPECT_TRUE(Active(claimed3, "WardUpgrade1Unlock/Pad"));
-    EXPECT_EQ(Key(claimed3, "2StarRewardedLevel"), 2);
+    EXPECT_EQ(Pref(claimed3, "2StarRewardedLevel"), 2);
     for (auto& [key, value] : claimed3["prefs"].items())
         EXPECT_FALSE(key.rfind("1Star", 0) == 0) << key << " is hospital 1's star record";
 
     // Started again, the ward's upgrade is still on sale and the star count is kept.
     ASSERT_EQ(Run(R"({"run": 3}, )" + Dump("again.json"), "*"), 0) << Stderr();
     const Json again = ReadJson("again.json");
-    EXPECT_EQ(Key(again, "2StarCollected"), 11);
+    EXPECT_EQ(Pref(again, "2StarCollected"), 11);
     EXPECT_TRUE(Active(again, "WardUpgrade1Unlock/Pad"));
     EXPECT_FALSE(Active(again, "MainCanvas/StarReward")) << "a claimed level is not paid again";
     ExpectNoErrors(again);
@@ -142,12 +126,12 @@ TEST_F(Hospital2ProgressScenarioTest, TheWardsUpgradePadSellsItsFirstLevelAndIts
     ASSERT_EQ(Run(steps, "*"), 0) << Stderr();
     const Json picker = ReadJson("picker.json");
     EXPECT_DOUBLE_EQ(Money(picker), 5000.5 - 2400) << "twice hospital 1's price";
-    EXPECT_EQ(Key(picker, "2WardUpgradeCheckLevel"), 1);
+    EXPECT_EQ(Pref(picker, "2WardUpgradeCheckLevel"), 1);
     const Json ward = ReadJson("ward.json");
-    EXPECT_EQ(Key(ward, "2StarCollected"), 14) << "the plain look's three stars";
-    EXPECT_EQ(Key(ward, "2WardUpgradeCheckOption"), 0) << "the plain look";
-    EXPECT_EQ(Key(ward, "2WardIsExternalActionAvailable"), 0) << "the picker's follow-up ran";
-    EXPECT_EQ(Key(ward, "2WardUpgrade2Unlock"), 0) << "the next level's pad is on sale";
+    EXPECT_EQ(Pref(ward, "2StarCollected"), 14) << "the plain look's three stars";
+    EXPECT_EQ(Pref(ward, "2WardUpgradeCheckOption"), 0) << "the plain look";
+    EXPECT_EQ(Pref(ward, "2WardIsExternalActionAvailable"), 0) << "the picker's follow-up ran";
+    EXPECT_EQ(Pref(ward, "2WardUpgrade2Unlock"), 0) << "the next level's pad is on sale";
     EXPECT_TRUE(Active(ward, "Ward/Decor1"));
     EXPECT_FALSE(Active(ward, "Ward/Decor0"));
     ExpectNoErrors(ward);
@@ -170,7 +154,7 @@ TEST_F(Hospital2ProgressScenarioTest, TheDoctorsScreenBuysASpeedLevelAtHospital2
     EXPECT_FALSE(Active(open, "MainCanvas/StaffUpgrades"));
     const Json bought = ReadJson("bought.json");
     EXPECT_DOUBLE_EQ(Money(bought), Money(open) - 240);
-    EXPECT_EQ(Key(bought, "2PlayerSpeedLevel"), 1);
+    EXPECT_EQ(Pref(bought, "2PlayerSpeedLevel"), 1);
     EXPECT_FALSE(bought["prefs"].contains("upgrade_player_speed_level")) << "hospital 1's level is its own";
     // Level 1 of the speed row is 1.1 times the base speed.
     const double before = Distance(ReadJson("w0.json"), ReadJson("w1.json"), "Doctor");
@@ -191,8 +175,8 @@ TEST_F(Hospital2ProgressScenarioTest, ANurseHiredOnTheStaffsScreenIsBackAfterARe
     EXPECT_FALSE(Active(open, "Nurse1"));
     const Json hired = ReadJson("hired.json");
     EXPECT_DOUBLE_EQ(Money(hired), Money(open) - 300);
-    EXPECT_EQ(Key(hired, "2StaffAmountLevel"), 1);
-    EXPECT_EQ(Key(hired, "2NursesUnlocked"), 1);
+    EXPECT_EQ(Pref(hired, "2StaffAmountLevel"), 1);
+    EXPECT_EQ(Pref(hired, "2NursesUnlocked"), 1);
     EXPECT_TRUE(Active(hired, "Nurse1"));
 
     ASSERT_EQ(Run(R"({"run": 2}, )" + Dump("again.json"), "*"), 0) << Stderr();
@@ -220,7 +204,7 @@ TEST_F(Hospital2ProgressScenarioTest, TheUpgradeTreeSellsItsNodesInOrderAndHospi
         ASSERT_EQ(Run(steps + "," + Dump("tree.json"), "*"), 0) << Stderr();
         const Json tree = ReadJson("tree.json");
         EXPECT_TRUE(Active(tree, "MainCanvas/UpgradeTree"));
-        EXPECT_EQ(Key(tree, "Node", 0), c.after);
+        EXPECT_EQ(Pref(tree, "Node", 0), c.after);
         EXPECT_DOUBLE_EQ(Money(tree), Money(ReadJson("shut.json")) - c.cost);
         EXPECT_EQ(Active(tree, "MainCanvas/UpgradeTree/Upgrade"), c.after < kNodes);
     }
@@ -237,8 +221,8 @@ TEST_F(Hospital2ProgressScenarioTest, TheMapZoneOpensTheMapAndHospital1OpensFrom
     ASSERT_EQ(Run(steps, "*"), 0) << Stderr();
 
     const Json bought = ReadJson("bought.json");
-    EXPECT_EQ(Key(bought, "2MapUnlock"), 1);
-    EXPECT_EQ(Key(bought, "MapButtonUnlocked"), 1);
+    EXPECT_EQ(Pref(bought, "2MapUnlock"), 1);
+    EXPECT_EQ(Pref(bought, "MapButtonUnlocked"), 1);
     EXPECT_DOUBLE_EQ(Money(bought), 9000.5 - 5000);
     const Json map = ReadJson("map.json");
     EXPECT_EQ(map["scene"]["loaded"], Json::array({"Hospital2", "MapScene"}));
@@ -250,7 +234,7 @@ TEST_F(Hospital2ProgressScenarioTest, TheMapZoneOpensTheMapAndHospital1OpensFrom
     EXPECT_TRUE(Active(h1, "Bed1")) << "hospital 1's bought bed stands";
     EXPECT_FALSE(Active(h1, "Bed1Unlock/Pad"));
     EXPECT_TRUE(Active(h1, "ChairsUnlock/Pad")) << "its next pad is still on sale";
-    EXPECT_EQ(Key(h1, "2MapUnlock"), 1) << "hospital 2's progress is kept too";
+    EXPECT_EQ(Pref(h1, "2MapUnlock"), 1) << "hospital 2's progress is kept too";
     EXPECT_DOUBLE_EQ(Money(h1), Money(bought));
     ExpectNoErrors(h1);
 }
@@ -272,6 +256,13 @@ protected:
     static constexpr const char* kClosedInHospital2 = R"({"set_prefs": {"Money": 100.5, "GameClosed": 1, "LastOpenedLevel": 2,
         "FirstTimeOpenGame": 1, "2Progression": 0, "2PatientStarted": 1, "2ReceptionUnlock": 1, "2Bed1Unlock": 1, "2ChairsUnlock": 1,
         "2Bed2Unlock": 1, "2Bed3Unlock": 0}})";
+    // Bottom banners the ad stand-in was asked to show.
+    static int Banners(const Json& d) {
+        int n = 0;
+        for (auto& call : d["services"])
+            n += call["service"] == "AdMediation" && call["call"] == "ShowView" && call["args"]["kind"] == "banner";
+        return n;
+    }
     ScopedEnv _sdkKey{"HALVERN_MEDIATION_SDK_KEY", Key86()};
     ScopedEnv _unit{"HALVERN_REWARDEDVIDEO_AOS", "scenario-rewarded-unit"};
     ScopedEnv _banner{"HALVERN_BANNER_AOS", "scenario-banner-unit"};
@@ -290,7 +281,7 @@ TEST_F(Hospital2AdScenarioTest, TheZoneOfferUnlocksTheDearestPadForAWatchedVideo
         EXPECT_TRUE(Active(offer, "Bed3Unlock/Pad/AdReward"));
         EXPECT_FALSE(Active(offer, "Bed3Unlock/Pad/Normal"));
         const Json video = ReadJson("video.json");
-        EXPECT_EQ(Key(video, "2Bed3Unlock"), watched ? 1 : 0);
+        EXPECT_EQ(Pref(video, "2Bed3Unlock"), watched ? 1 : 0);
         EXPECT_EQ(Active(video, "Bed3"), watched);
         EXPECT_DOUBLE_EQ(Money(video), Money(offer)) << "the pad takes no money either way";
         EXPECT_EQ(Events(video, "ad_shown_rv", "placement=best_upgrade;format=Reward;completionStatus=completed"), watched ? 1 : 0);
@@ -327,16 +318,30 @@ TEST_F(Hospital2AdScenarioTest, AMoneyPopUpPaysTheDearestPadWhenItsVideoIsWatche
         EXPECT_EQ(Events(video, "ad_shown_rv", "placement=money_floor;format=Reward;completionStatus=closed"), c.paid ? 0 : 1);
         EXPECT_EQ(Events(video, "transactionEarn", "spentAmount=600;transactionSystem=ad_reward"), c.paid ? 1 : 0);
         EXPECT_EQ(Active(video, "MainCanvas/MoneyRewardPanel"), !c.paid) << "a skipped video leaves the offer open";
-        int banners = 0;
-        for (auto& call : video["services"])
-            banners += call["service"] == "AdMediation" && call["call"] == "ShowView" && call["args"]["kind"] == "banner";
-        EXPECT_GE(banners, 1) << "the bottom banner came with the second bed";
+        EXPECT_GE(Banners(video), 1) << "the bottom banner is up, the second bed being bought";
         if (!c.paid) {
             const Json closed = ReadJson("closed.json");
             EXPECT_FALSE(Active(closed, "MainCanvas/MoneyRewardPanel"));
             EXPECT_DOUBLE_EQ(Money(closed), Money(offer));
         }
     }
+}
+
+// No bottom banner while the second bed is on sale; bought, it brings the banner.
+TEST_F(Hospital2AdScenarioTest, TheBottomBannerComesWithTheSecondBed) {
+    const std::string steps = R"({"set_prefs": {"Money": 400.5, "GameClosed": 1, "LastOpenedLevel": 2, "FirstTimeOpenGame": 1,
+        "2Progression": 0, "2PatientStarted": 1, "2ReceptionUnlock": 1, "2Bed1Unlock": 1, "2ChairsUnlock": 1, "2Bed2Unlock": 0}},
+        {"run": 12}, )" + Dump("before.json") +
+                              "," + Buy("Bed2Unlock", 2.0) + R"(, {"run": 2}, )" + Dump("after.json");
+    ASSERT_EQ(Run(steps, "*", true, StandIns("watch", "600")), 0) << Stderr();
+    const Json before = ReadJson("before.json");
+    EXPECT_EQ(before["scene"]["name"], "Hospital2");
+    EXPECT_TRUE(Active(before, "Bed2Unlock/Pad"));
+    EXPECT_EQ(Banners(before), 0);
+    const Json after = ReadJson("after.json");
+    EXPECT_EQ(Pref(after, "2Bed2Unlock"), 1);
+    EXPECT_GE(Banners(after), 1);
+    ExpectNoErrors(after);
 }
 
 }  // namespace

@@ -1,11 +1,7 @@
 // Hospital 2 opened from an empty floor as the real program plays it: the starting money, then its
 // pads bought in their order, each saved as it is paid, and everything bought back after a restart.
-#include <chrono>
-#include <csignal>
 #include <cstring>
-#include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/scenarios/ScenarioFixture.h"
@@ -47,9 +43,6 @@ protected:
         if (!objects.empty()) args.insert(args.end(), {"--dump-objects", objects});
         return Wait(Spawn(args));
     }
-    static int Key(const Json& d, const std::string& k, int fallback = -1) {
-        return d["prefs"].contains(k) ? d["prefs"][k].get<int>() : fallback;
-    }
     static long long SpendEvents(const Json& d) {
         long long sum = 0;
         for (auto& c : d["services"]) {
@@ -59,24 +52,14 @@ protected:
         }
         return sum;
     }
-    static bool Has(const Json& d, const std::string& path) {
-        for (auto& o : d["objects"])
-            if (o["path"] == path) return true;
-        return false;
-    }
-    static bool Active(const Json& d, const std::string& path) {
-        for (auto& o : d["objects"])
-            if (o["path"] == path) return o["active"].get<bool>();
-        return false;
-    }
 };
 
 TEST_F(Hospital2ScenarioTest, AScriptedPlayerBuysThePadsInOrderEachSavedAsPaidAndARestartKeepsThem) {
     // The money is read when the hospital loads: it is given in a run of its own.
     ASSERT_EQ(Run(R"({"set_prefs": {"Money": 40000.5}})", "given.json"), 0) << Stderr();
     const Json fresh = ReadJson("given.json");
-    EXPECT_EQ(Key(fresh, "2Progression"), -1) << "nothing bought yet";
-    for (const Pad& p : kPads) EXPECT_EQ(Key(fresh, std::string("2") + p.unlock), -1) << p.unlock;
+    EXPECT_EQ(Pref(fresh, "2Progression"), -1) << "nothing bought yet";
+    for (const Pad& p : kPads) EXPECT_EQ(Pref(fresh, std::string("2") + p.unlock), -1) << p.unlock;
 
     std::string steps = R"({"run": 1}, {"walk_to": "StartMoney/MoneyZone", "timeout": 15}, {"run": 3})";
     for (std::size_t i = 0, stars = 0; i < std::size(kPads); ++i) {
@@ -91,25 +74,25 @@ TEST_F(Hospital2ScenarioTest, AScriptedPlayerBuysThePadsInOrderEachSavedAsPaidAn
     ASSERT_EQ(Run(steps, "end.json"), 0) << Stderr();
     const Json end = ReadJson("end.json");
     EXPECT_EQ(end["scene"]["name"], "Hospital2");
-    EXPECT_GE(Key(end, "2Progression"), 0);
-    EXPECT_EQ(Key(end, "2PatientStarted"), 1) << "the reception's pad let the patients in";
+    EXPECT_GE(Pref(end, "2Progression"), 0);
+    EXPECT_EQ(Pref(end, "2PatientStarted"), 1) << "the reception's pad let the patients in";
 
     long long paid = 0;
     for (std::size_t i = 0, stars = 0; i < std::size(kPads); ++i) {
         SCOPED_TRACE(kPads[i].unlock);
         const Json d = ReadJson("after" + std::to_string(i) + ".json");
-        EXPECT_EQ(Key(d, std::string("2") + kPads[i].unlock), 1) << "bought";
+        EXPECT_EQ(Pref(d, std::string("2") + kPads[i].unlock), 1) << "bought";
         stars += kPads[i].stars;
-        EXPECT_EQ(Key(d, "2StarCollected", 0), static_cast<int>(stars));
-        EXPECT_EQ(Key(d, "2StarLevel", 0), StarLevel(static_cast<int>(stars)));
+        EXPECT_EQ(Pref(d, "2StarCollected", 0), static_cast<int>(stars));
+        EXPECT_EQ(Pref(d, "2StarLevel", 0), StarLevel(static_cast<int>(stars)));
         if (kPads[i].cost > 0) {
-            EXPECT_EQ(Key(d, std::string("2") + kPads[i].unlock + "PadneededLeft"), 0);
+            EXPECT_EQ(Pref(d, std::string("2") + kPads[i].unlock + "PadneededLeft"), 0);
         }
         if (i + 1 < std::size(kPads)) {
-            EXPECT_EQ(Key(d, std::string("2") + kPads[i + 1].unlock), 0) << "the next is revealed";
+            EXPECT_EQ(Pref(d, std::string("2") + kPads[i + 1].unlock), 0) << "the next is revealed";
         }
         if (i + 2 < std::size(kPads)) {
-            EXPECT_EQ(Key(d, std::string("2") + kPads[i + 2].unlock), -1) << "the one after is not";
+            EXPECT_EQ(Pref(d, std::string("2") + kPads[i + 2].unlock), -1) << "the one after is not";
         }
         paid += kPads[i].cost;
     }
@@ -125,15 +108,10 @@ TEST_F(Hospital2ScenarioTest, AScriptedPlayerBuysThePadsInOrderEachSavedAsPaidAn
         EXPECT_TRUE(Active(again, p.sells));
         EXPECT_FALSE(Active(again, std::string(p.unlock) + "/Pad"));
     }
-    ASSERT_TRUE(Has(again, "World/ERGate"));
+    ASSERT_NE(Find(again, "World/ERGate"), nullptr);
     EXPECT_FALSE(Active(again, "World/ERGate")) << "the operating room's pad took the gate down for good";
-    for (auto& line : again["log"])
-        if (line["type"] == "Error" || line["type"] == "Exception") ADD_FAILURE() << line.dump();
+    NoErrors(again);
 }
-
-}  // namespace
-
-namespace {
 
 // Hospital 2's ward bought (with the pads `more` adds) and `money` to spend, as a first run leaves them.
 class Hospital2WingScenarioTest : public scenarios::ScenarioFixture {
@@ -167,16 +145,6 @@ protected:
         }
         return steps;
     }
-    static const Json* Find(const Json& d, const std::string& path) {
-        for (auto& o : d["objects"])
-            if (o["path"] == path) return &o;
-        return nullptr;
-    }
-    static bool Active(const Json& d, const std::string& path) {
-        const Json* o = Find(d, path);
-        return o && (*o)["active"].get<bool>();
-    }
-    static int Pref(const Json& d, const std::string& key) { return d["prefs"].contains(key) ? d["prefs"][key].get<int>() : -1; }
     // Active patients of the emergency and surgery kinds, wherever they are.
     static int EmergencyPatients(const Json& d, bool surgeryOnly = false) {
         static const char* kEmergency[] = {"PatientBurn", "PatientElect", "PatientFrozen", "PatientNoLimb", "PatientPregnant",
@@ -208,10 +176,6 @@ protected:
         for (auto& c : d["services"])
             if (c["call"] == "CustomEvent" && c.dump().find("patientstype=" + type + ";") != std::string::npos) ++n;
         return n;
-    }
-    static void NoErrors(const Json& d) {
-        for (auto& line : d["log"])
-            if (line["type"] == "Error" || line["type"] == "Exception") ADD_FAILURE() << line.dump();
     }
 };
 

@@ -133,6 +133,28 @@ protected:
         }
     }
 
+    // The dumped object at `path`, or null when the dump does not hold it.
+    static const Json* Find(const Json& dump, const std::string& path) {
+        for (auto& o : dump["objects"])
+            if (o["path"] == path) return &o;
+        return nullptr;
+    }
+    // False for an object missing from the dump as for a hidden one.
+    static bool Active(const Json& dump, const std::string& path) {
+        const Json* o = Find(dump, path);
+        return o && (*o)["active"].get<bool>();
+    }
+    static int Pref(const Json& dump, const std::string& key, int missing = -1) {
+        return dump["prefs"].contains(key) ? dump["prefs"][key].get<int>() : missing;
+    }
+    // Fails for every error or exception the run logged, but those whose message holds `allowed`.
+    static void NoErrors(const Json& dump, const std::string& allowed = "") {
+        for (auto& line : dump["log"])
+            if ((line["type"] == "Error" || line["type"] == "Exception") &&
+                (allowed.empty() || line["message"].get<std::string>().find(allowed) == std::string::npos))
+                ADD_FAILURE() << line.dump();
+    }
+
     Json ReadJson(const std::string& name) const {
         std::ifstream in(dir / name);
         return Json::parse(in);
