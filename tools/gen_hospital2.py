@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Builds content/scenes/Hospital2.json: the general hospital. The framework objects of
-tools/hospital1_base.json set for hospital 2, its ward (reception, chairs, six ward beds, the
+tools/hospital1_base.json set for hospital 2, its ward (reception, chairs, five ward beds, the
 multi-patient bed, nurses to hire, the doctor, the HUD), its operating room of emergency-room beds
 for the surgery patients that come through the reception, the emergency room with its ambulance,
 and the pharmacy. It opens from an empty floor: its starting money, then unlock pads in buying
@@ -276,7 +276,7 @@ wing_unlocks.er_gate()
 wing_unlocks.pharmacy_opener()
 # Two pads upgrade the pharmacy once it is open, at twice hospital 1's prices.
 PHARMACY_UPGRADES = [1800, 3600]
-pharmacy_upgrade_pads = wing_unlocks.pharmacy_upgrades(PHARMACY_UPGRADES, (2.6, 0, -5.4))
+pharmacy_upgrade_pads = wing_unlocks.pharmacy_upgrades(PHARMACY_UPGRADES, (10.2, 0, -6.3))
 # Surgery patients walk onto the operating beds from the desk, and a walker arrives only where his
 # target is within reach of the floor: each bed's patient start lies on the floor under its top.
 for o in objects:
@@ -321,7 +321,7 @@ ORDER = [
     ("Bed5Unlock", ["bed4"], 1600, 2, 2.5, 29, False, (3.7, 0, 6.6)),
     ("PharmacyUnlock", wing_unlocks.PHARMACY, 2000, 3, 2.5, 38, False, (7.0, 0, -4.3)),
     ("BedMultiple1Unlock", ["bedGroup"], 2400, 3, 3.0, 3, False, (4.6, 0, 3.0)),
-    ("PharmacyAIUnlock", ["pharmacyAttendant"], 2800, 2, 3.0, 16, False, (8.9, 0, -3.9)),
+    ("PharmacyAIUnlock", ["pharmacyAttendant"], 2800, 2, 3.0, 16, False, (8.7, 0, -3.9)),
     ("ERUnlock", ["erBed0", "erBed0Assistant", "ambulanceNurse"], 3200, 3, 3.0, 2, False, (10.2, 0, 5.2)),
     ("ERBed2Unlock", ["erBed1", "erBed1Assistant"], 3600, 2, 3.0, 2, False, (18.1, 0, 5.0)),
     ("ERNursesUnlock", ["erNurses"], 4000, 3, 3.0, 40, False, (15.0, 0, 1.5)),
@@ -401,8 +401,9 @@ progress_parts.upgrade_data(2, PRICES, UPGRADE_LEVELS)
 progress_parts.tree_data("Hospital2UpgradeTree", TREE)
 progress_parts.star_bar(2, unlock_zones=[ward[0]], locked_zones=["wardUpgradeSign"])
 # The screen's data is by hospital number: hospital 2 reads its second entries. The pads lie apart,
-# off the doctor's ways from the office's pad to the beds and into the operating room.
-progress_parts.upgrade_rooms([1, 2], pad_at=((-2.4, 0, -1.1), (1.2, 0, -2.0)))
+# off the doctor's ways from the office's pad to the beds and into the operating room; the
+# doctor's stands north of the office's pad, so finishing that one never opens his screen.
+progress_parts.upgrade_rooms([1, 2], pad_at=((-2.6, 0, -0.6), (1.2, 0, -2.0)))
 progress_parts.upgrade_tree("Hospital2UpgradeTree", len(TREE))
 # The pop-ups' area lies in the middle of the floor, clear of the pads along the beds and of the
 # multi-patient bed's; the offers and the bottom banner come with the second bed.

@@ -63,14 +63,15 @@ PAD_AT = {
     "ReceptionUnlock": (-3, 0, 2.6), "Bed1Unlock": (-4.3, 0, 8.5), "ChairsUnlock": (-8.2, 0, -1.2),
     "Bed2Unlock": (-1.1, 0, 8.5), "Bed3Unlock": (2.1, 0, 8.5), "OfficeUnlock": (8.5, 0, 9.0),
     "Bed4Unlock": (5.3, 0, 8.5), "PharmacyUnlock": (7.0, 0, -4.3), "BedMultiple1Unlock": (6.3, 0, 3),
-    "ERUnlock": (10.2, 0, 5.2), "ERBed2Unlock": (18.1, 0, 5.0), "PharmacyAIUnlock": (8.9, 0, -3.9),
+    "ERUnlock": (10.2, 0, 5.2), "ERBed2Unlock": (18.1, 0, 5.0), "PharmacyAIUnlock": (8.7, 0, -3.9),
     "ERBed3Unlock": (21.7, 0, 5.0), "MapUnlock": (3, 0, -3.5), "Hospital2Unlock": (3, 0, -0.8),
     "ERNursesUnlock": (15.0, 0, 1.5), "WardUpgrade1Unlock": (-7.2, 0, 8.5), "WardUpgrade2Unlock": (-7.2, 0, 8.5),
     # South of the emergency nurses' posts, away from the beds and the doors the doctor uses.
     "ERUpgrade1Unlock": (18.8, 0, 1.2), "ERUpgrade2Unlock": (18.8, 0, 1.2),
 }
-# West of the shelves, off the doctor's way between the medicine store and the shelves.
-PHARMACY_UPGRADE_AT = (2.6, 0, -5.4)
+# In the pharmacy's back corner past the medicine store: off the doctor's ways between the store,
+# the shelves and the desk.
+PHARMACY_UPGRADE_AT = (10.2, 0, -6.3)
 # The upgrade rooms' pads, in the office's space (the office stands at (9, 0, 11)). Both lie against
 # the north wall, north of the ward beds' zones and of the way into the emergency wing, so the
 # doctor's rounds never stop on one: his own in the north-east corner, the staff's behind the

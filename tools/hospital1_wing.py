@@ -363,7 +363,7 @@ def er_nurses(group, posts, active):
 
 
 def pharmacy(prefix, counter, queue, shelves, drug_zone, nurse_post, nurse_active=False, refills_to_unlock=9,
-             nurse_price=600, nurse_pad=(10.4, 0, 2.0)):
+             nurse_price=600, nurse_pad=(10.0, 0, 2.0)):
     """The counter with its queue, zone and money stack, the shelves with their items and restock
     zones, the medicine pick-up zone and the medicine nurse (sold by the pad her refills reveal)."""
     cx, cy, cz = counter
