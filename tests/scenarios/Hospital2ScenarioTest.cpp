@@ -4,35 +4,25 @@
 #include <string>
 #include <vector>
 
+#include "tests/scenarios/PadOrder.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
 
 using scenarios::Json;
 
-struct Pad {
-    const char* unlock;
-    const char* sells;  // the object path the pad shows
-    int cost;
-    double drain;
-    int stars;
-};
-const Pad kPads[] = {{"ReceptionUnlock", "Reception1", 0, 2.0, 1},          {"Bed1Unlock", "Bed1", 100, 1.5, 2},
-                     {"ChairsUnlock", "Chair1", 200, 1.5, 1},                {"Bed2Unlock", "Bed2", 350, 2.0, 2},
-                     {"Bed3Unlock", "Bed3", 600, 2.0, 2},                    {"OfficeUnlock", "DoctorOffice", 900, 2.5, 3},
-                     {"Bed4Unlock", "Bed4", 1200, 2.5, 2},                   {"Bed5Unlock", "Bed5", 1600, 2.5, 2},
-                     {"PharmacyUnlock", "PharmacyCounter", 2000, 2.5, 3},    {"BedMultiple1Unlock", "BedMultiple1", 2400, 3.0, 3},
-                     {"PharmacyAIUnlock", "PharmacyAttendant", 2800, 3.0, 2}, {"ERUnlock", "ORBed1", 3200, 3.0, 3},
-                     {"ERBed2Unlock", "ORBed2", 3600, 3.0, 2},                {"ERNursesUnlock", "ERNurses", 4000, 3.0, 3},
-                     {"ERBed3Unlock", "ORBed3", 4400, 3.0, 2},                {"MapUnlock", "MapZone", 5000, 3.0, 3}};
+using Pad = scenarios::PadRow;
+const Pad kPads[] = {{"ReceptionUnlock", 0, 2.0, 1, "Reception1"},          {"Bed1Unlock", 100, 1.5, 2, "Bed1"},
+                     {"ChairsUnlock", 200, 1.5, 1, "Chair1"},                {"Bed2Unlock", 350, 2.0, 2, "Bed2"},
+                     {"Bed3Unlock", 600, 2.0, 2, "Bed3"},                    {"OfficeUnlock", 900, 2.5, 3, "DoctorOffice"},
+                     {"Bed4Unlock", 1200, 2.5, 2, "Bed4"},                   {"Bed5Unlock", 1600, 2.5, 2, "Bed5"},
+                     {"PharmacyUnlock", 2000, 2.5, 3, "PharmacyCounter"},    {"BedMultiple1Unlock", 2400, 3.0, 3, "BedMultiple1"},
+                     {"PharmacyAIUnlock", 2800, 3.0, 2, "PharmacyAttendant"}, {"ERUnlock", 3200, 3.0, 3, "ORBed1"},
+                     {"ERBed2Unlock", 3600, 3.0, 2, "ORBed2"},                {"ERNursesUnlock", 4000, 3.0, 3, "ERNurses"},
+                     {"ERBed3Unlock", 4400, 3.0, 2, "ORBed3"},                {"MapUnlock", 5000, 3.0, 3, "MapZone"}};
 // Star levels begin at these counts of stars.
 const int kStarRequired[] = {0, 4, 9, 16, 24, 34};
-int StarLevel(int stars) {
-    int level = 0;
-    for (int i = 0; i < static_cast<int>(std::size(kStarRequired)); ++i)
-        if (stars >= kStarRequired[i]) level = i;
-    return level;
-}
+int StarLevel(int stars) { return scenarios::StarLevel(kStarRequired, stars); }
 
 class Hospital2ScenarioTest : public scenarios::ScenarioFixture {
 protected:

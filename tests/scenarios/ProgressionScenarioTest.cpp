@@ -4,18 +4,14 @@
 #include <string>
 #include <thread>
 
+#include "tests/scenarios/PadOrder.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
 
 using scenarios::Json;
 
-struct Pad {
-    const char* unlock;
-    int cost;
-    double drain;
-    int stars;
-};
+using Pad = scenarios::PadRow;
 // The buying order of hospital 1, as its scene has it: the ward, the pharmacy, the emergency room,
 // then the map and hospital 2's road.
 const Pad kPads[] = {{"ReceptionUnlock", 0, 2.0, 1},     {"Bed1Unlock", 50, 1.5, 2},        {"ChairsUnlock", 80, 1.5, 1},
@@ -27,12 +23,7 @@ constexpr double kGiven = 20000.5;
 // Star levels begin at these counts; reaching one pays its reward once claimed.
 const int kStarRequired[] = {0, 3, 8, 15, 24, 34};
 const int kStarReward[] = {0, 100, 250, 500, 1000, 2000};
-int StarLevel(int stars) {
-    int level = 0;
-    for (int i = 0; i < static_cast<int>(std::size(kStarRequired)); ++i)
-        if (stars >= kStarRequired[i]) level = i;
-    return level;
-}
+int StarLevel(int stars) { return scenarios::StarLevel(kStarRequired, stars); }
 // Star level (0-based) once pads 0..i are bought.
 int StarLevelAfter(std::size_t i) {
     int stars = 0;
