@@ -58,13 +58,15 @@ ER_LEVELS = [{"price": 0, "listOptions": [{"income": 1.0}]},
 # the upgrade view looks.
 ER_BEDS_AT = [[(14.5, 0, 10.2), (18.1, 0, 10.2), (21.7, 0, 10.2)]] * 2 + [[(13.9, 0, 9.2), (18.1, 0, 9.2), (22.3, 0, 9.2)]]
 ER_VIEW_AT = [(18.1, 0, 8.5)] * 2 + [(18.1, 0, 7.5)]
-# Where each pad lies: in front of what it sells, clear of its bed and money zones.
+# Where each pad lies: in front of what it sells, clear of its bed and money zones; the map's
+# north-east of its zone beside the next pad, off the doctor's way from the shelves to the desk,
+# so neither that way nor his rounds cross his map zone to reach it.
 PAD_AT = {
     "ReceptionUnlock": (-3, 0, 2.6), "Bed1Unlock": (-4.3, 0, 8.5), "ChairsUnlock": (-8.2, 0, -1.2),
     "Bed2Unlock": (-1.1, 0, 8.5), "Bed3Unlock": (2.1, 0, 8.5), "OfficeUnlock": (8.5, 0, 9.0),
     "Bed4Unlock": (5.3, 0, 8.5), "PharmacyUnlock": (7.0, 0, -4.3), "BedMultiple1Unlock": (6.3, 0, 3),
     "ERUnlock": (10.2, 0, 5.2), "ERBed2Unlock": (18.1, 0, 5.0), "PharmacyAIUnlock": (8.7, 0, -3.9),
-    "ERBed3Unlock": (21.7, 0, 5.0), "MapUnlock": (3, 0, -3.5), "Hospital2Unlock": (3, 0, -0.8),
+    "ERBed3Unlock": (21.7, 0, 5.0), "MapUnlock": (4.8, 0, -1.0), "Hospital2Unlock": (3, 0, -0.8),
     "ERNursesUnlock": (15.0, 0, 1.5), "WardUpgrade1Unlock": (-7.2, 0, 8.5), "WardUpgrade2Unlock": (-7.2, 0, 8.5),
     # South of the emergency nurses' posts, away from the beds and the doors the doctor uses.
     "ERUpgrade1Unlock": (18.8, 0, 1.2), "ERUpgrade2Unlock": (18.8, 0, 1.2),

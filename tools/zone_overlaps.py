@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Reports, for generated scenes, zone volumes of different pads or zones that share floor, and
-zone volumes that reach into a gate (a solid collider named ...Gate). A doctor standing in two
-volumes pays or works in both, and a pad inside a gate cannot be reached while the gate stands.
+"""Reports, for generated scenes, zone volumes of different pads or zones that share floor, zone
+volumes that reach into a gate (a solid collider named ...Gate), and pads lying across the
+doctor's everyday ways. A doctor standing in two volumes pays or works in both, a pad inside a
+gate cannot be reached while the gate stands, and one on his way takes money whenever he pauses.
 
 Usage: zone_overlaps.py SCENE.json...   (exit status 1 and one line a fault if any)
 """
@@ -20,6 +21,14 @@ DELIBERATE = [
     # A ward bed's money lies at the foot of the bed the doctor treats at.
     (r"(Bed\d)/BedZone/Volume", r"\1/MoneyZone/Volume"),
 ]
+# The doctor's everyday ways, from each zone of the first pattern straight to each of the second's.
+WAYS = [
+    (r"DrugShelf\d/RestockZone/Volume", r"Reception1/ReceptionZone/Volume"),
+]
+# Pads that are gone before the ways exist: the pharmacy's own.
+BEFORE_WAYS = [r"PharmacyUnlock/Pad/Volume"]
+# The doctor's radius: a pad this near a way is under his feet.
+REACH = 0.35
 EPS = 1e-6
 
 
@@ -67,6 +76,24 @@ def deliberate(a, b):
     return False
 
 
+def crosses(start, end, box):
+    """Whether the segment start-end passes through box grown by REACH (slab test)."""
+    lo, hi = 0.0, 1.0
+    for axis, (a, b) in enumerate(((box[0] - REACH, box[1] + REACH), (box[2] - REACH, box[3] + REACH))):
+        d = end[axis] - start[axis]
+        if abs(d) < EPS:
+            if not a < start[axis] < b:
+                return False
+            continue
+        t0, t1 = sorted(((a - start[axis]) / d, (b - start[axis]) / d))
+        lo, hi = max(lo, t0), min(hi, t1)
+    return lo < hi
+
+
+def centre(box):
+    return ((box[0] + box[1]) / 2, (box[2] + box[3]) / 2)
+
+
 def faults(scene):
     found = boxes(scene)
     zones = [b for b in found if b[2]]
@@ -79,6 +106,17 @@ def faults(scene):
         for g, gbox, _, _ in gates:
             if share(abox, gbox):
                 out.append("%s reaches into %s" % (a, g))
+    pads = [z for z in zones if z[0].endswith("/Pad/Volume") and not any(re.fullmatch(b, z[0]) for b in BEFORE_WAYS)]
+    for first, second in WAYS:
+        for a, abox, _, _ in zones:
+            if not re.fullmatch(first, a):
+                continue
+            for b, bbox, _, _ in zones:
+                if not re.fullmatch(second, b):
+                    continue
+                for p, pbox, _, _ in pads:
+                    if crosses(centre(abox), centre(bbox), pbox):
+                        out.append("%s lies on the way from %s to %s" % (p, a, b))
     return out
 
 

@@ -25,6 +25,20 @@ def pad(name, pos, size=1.6):
             box(name + "V", "Volume", (0, 0, 0), size, parent=name + "P")]
 
 
+def zone(path, pos, size=1.0):
+    """A volume at the end of the named chain of objects, the first of them at pos."""
+    *holders, leaf = path.split("/")
+    out, parent = [], None
+    for i, name in enumerate(holders):
+        out.append(holder(path + str(i), name, pos if i == 0 else (0, 0, 0)) | {"parent": parent})
+        parent = path + str(i)
+    return out + [box(path, leaf, (0, 0, 0), size, parent=parent)]
+
+
+def way():
+    return zone("DrugShelf1/RestockZone/Volume", (6, 0, -6)) + zone("Reception1/ReceptionZone/Volume", (-4, 0, 2))
+
+
 def gate(pos):
     return [box("gate", "ERGate", pos, 0.4, zone=False, trigger=False)]
 
@@ -48,6 +62,12 @@ cases = [
     ("a trigger that is no zone is left out", pad("OfficeUnlock", (0, 0, 0)) + [box("ad", "AdArea", (0, 0, 0), 4, zone=False)], []),
     ("a pad reaching into a gate", pad("MedicineNurseUnlock", (0, 0, 0)) + gate((0.9, 0, 0)),
      ["MedicineNurseUnlock/Pad/Volume reaches into ERGate"]),
+    ("a pad across the way from the shelves to the desk", way() + pad("PharmacyUpgrade1", (1, 0, -2)),
+     ["PharmacyUpgrade1/Pad/Volume lies on the way from DrugShelf1/RestockZone/Volume to Reception1/ReceptionZone/Volume"]),
+    ("a pad just within the doctor's reach of the way", way() + pad("MapUnlock", (1, 0, -3.6)),
+     ["MapUnlock/Pad/Volume lies on the way from DrugShelf1/RestockZone/Volume to Reception1/ReceptionZone/Volume"]),
+    ("a pad beside the way", way() + pad("MapUnlock", (-3, 0, -5)), []),
+    ("the pharmacy's own pad, gone before the way is walked", way() + pad("PharmacyUnlock", (1, 0, -2)), []),
     ("a pad against a gate", pad("ERUnlock", (0, 0, 0)) + gate((1.0, 0, 0)), []),
 ]
 
