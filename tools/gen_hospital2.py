@@ -277,12 +277,6 @@ wing_unlocks.pharmacy_opener()
 # Two pads upgrade the pharmacy once it is open, at twice hospital 1's prices.
 PHARMACY_UPGRADES = [1800, 3600]
 pharmacy_upgrade_pads = wing_unlocks.pharmacy_upgrades(PHARMACY_UPGRADES, (10.2, 0, -6.3))
-# Surgery patients walk onto the operating beds from the desk, and a walker arrives only where his
-# target is within reach of the floor: each bed's patient start lies on the floor under its top.
-for o in objects:
-    if o["id"] in {bed + "Start" for bed in or_beds}:
-        o["transform"]["position"][1] = 0
-
 # The assistants work along with each operating bed's treatment: a zone on the bed's own volume
 # starts them while a nurse stands at the bed or the doctor treats there. Their poses change at
 # the end of each loop.

@@ -101,9 +101,9 @@ void Joystick::Lift() {
 }
 
 void Joystick::OnDisable() {
-    _pressed = false;
+    // Keys or a script may have shown the background; with no input after re-enabling nothing would hide it.
+    Lift();
     _steeredWithoutFinger = false;
-    _input = glm::vec2(0.f);
 }
 
 void Joystick::SteerWithoutFinger() {

@@ -162,7 +162,8 @@ void PatientControl::Update() {
     auto* agent = _navMeshAgent.Get();
     if (_anim) _anim->SetFloat("moving", agent && agent->enabled() ? glm::length(agent->velocity()) : 0.f);
     if (!_isMoving || !_target) return;
-    const glm::vec3 d = _target->position() - transform().position();
+    // A walker stays on the floor, while a bed's patient start may lie on its raised top.
+    const glm::vec2 d(_target->position().x - transform().position().x, _target->position().z - transform().position().z);
     if (glm::dot(d, d) < kArrivedSquared) StopMove();
 }
 

@@ -66,6 +66,31 @@ void MoneyStack::Start() {
     if (_restoredWorth > 0) StartRoutine(RestoreLater(_restoredWorth));
 }
 
+void MoneyStack::OnDisable() {
+    // Only going inactive stops the routines; left counted, their bills would hold back the
+    // last-bill step and every later payment for good.
+    if (object().activeInHierarchy()) return;
+    auto* pool = PoolManager::Instance();
+    for (auto& bill : _billsInAir)
+        if (bill && pool) pool->ReturnObject(*bill);
+    _billsInAir.clear();
+    _moneyStackQueue.clear();
+    _billToStack = _billsFlyingIn = _billsFlyingOut = 0;
+    _moneyMovingToStack = false;
+    _playMoneySFX = false;
+    _flightsCut = true;
+}
+
+void MoneyStack::OnEnable() {
+    if (!std::exchange(_flightsCut, false)) return;
+    const int perBill = MoneyPerBill();
+    const int missing = _moneyAmount - Count() * std::max(perBill, 0);
+    // The last bill on the stack carries a remainder below one bill.
+    if (missing <= 0 || (Count() > 0 && missing < perBill)) return;
+    const int bills = std::min(perBill > 0 ? std::max(missing / perBill, 1) : 1, MAX_BILL - Count());
+    QueueBills(bills, &transform());
+}
+
 void MoneyStack::SetNameKey(std::string key) {
     _nameKey = std::move(key);
     auto& owners = engine::Statics::Get<StackKeys>().owners;
@@ -124,6 +149,7 @@ engine::Routine MoneyStack::FlyToStack(engine::Ref<engine::Transform> producer, 
     ++_billsFlyingIn;
     engine::Object* bill = PoolManager::Instance() ? PoolManager::Instance()->GetObject(kBillPool) : nullptr;
     engine::Ref<engine::Object> billRef(bill);
+    if (bill) _billsInAir.push_back(billRef);
     const glm::vec3 start = producer ? producer->position() : transform().position();
     const glm::vec3 end = _nextSlot;
     const glm::vec3 apex = CustomLerp::GetMidPoint(start, end, 1.f);
@@ -142,6 +168,7 @@ engine::Routine MoneyStack::FlyToStack(engine::Ref<engine::Transform> producer, 
         co_await engine::NextFrame();
     }
     --_billsFlyingIn;
+    Landed(billRef);
     if (billRef) {
         billRef->transform().SetPosition(end);
         AddToStack(*billRef);
@@ -157,6 +184,10 @@ engine::Routine MoneyStack::FlyToStack(engine::Ref<engine::Transform> producer, 
     } else if (!startedNext) {
         StartRoutine(FlyToStack(producer, NextDuration(duration), batch));
     }
+}
+
+void MoneyStack::Landed(const engine::Ref<engine::Object>& bill) {
+    std::erase_if(_billsInAir, [&](const engine::Ref<engine::Object>& b) { return !b || b.Get() == bill.Get(); });
 }
 
 void MoneyStack::AddToStack(engine::Object& obj) { Stack::AddToStack(obj); }
@@ -182,6 +213,7 @@ engine::Routine MoneyStack::FlyToPlayer(float duration) {
     if (!player || Count() == 0) co_return;
     engine::Ref<engine::Transform> target(player);
     engine::Ref<engine::Object> bill(TakeTopStack());
+    if (bill) _billsInAir.push_back(bill);
     ++_billsFlyingOut;
     const glm::vec3 start = transform().position();
     const glm::vec3 apex = CustomLerp::GetMidPoint(start, player->position(), 15.f);
@@ -199,6 +231,7 @@ engine::Routine MoneyStack::FlyToPlayer(float duration) {
         elapsed += engine::Time::deltaTime();
         co_await engine::NextFrame();
     }
+    Landed(bill);
     if (bill) {
         bill->transform().SetPosition(end);
         if (PoolManager::Instance()) PoolManager::Instance()->ReturnObject(*bill);

@@ -11,10 +11,12 @@
 // left. The last-bill step runs only when no bill lies on the stack or flies in or out. A chain of
 // flights to the player, once started, runs until the stack is empty; its one pickup report, sent
 // when the last bill lands, carries the worth of every bill of that collection. A payment
-// of 0 bills or fewer does nothing. Two live stacks saving under one key are reported once when
+// of 0 bills or fewer does nothing. Going inactive cuts every flight: the bills in the air go back
+// to their pool unpaid and the stack shows their saved worth again when it is next active. Two live stacks saving under one key are reported once when
 // the second one starts.
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -47,6 +49,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     // The key this stack saves its worth under: hospital prefix + owner's name + "MoneyStack".
     virtual std::string StackKey() const;
     // The key and its collision check (set when the stack wakes).
@@ -68,11 +72,14 @@ private:
     void StartBatch(int billAmount, engine::Transform* producer);
     void StartChainToPlayer();
     void BillLandedWithPlayer();
+    void Landed(const engine::Ref<engine::Object>& bill);
     engine::Routine RestoreLater(int worth);
     engine::Routine FlyToStack(engine::Ref<engine::Transform> producer, float duration, int batch);
     engine::Routine FlyToPlayer(float duration);
 
     bool _moneyMovingToStack = false;
+    bool _flightsCut = false;  // going inactive stopped the flights; their worth is still saved
+    std::vector<engine::Ref<engine::Object>> _billsInAir;
     std::deque<Batch> _moneyStackQueue;
     int _billToStack = 0;
     int _billsFlyingIn = 0;

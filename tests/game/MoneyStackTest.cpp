@@ -7,6 +7,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/io/Prefs.h"
 #include "engine/services/CallLog.h"
+#include "game/managers/PoolManager.h"
 #include "game/zones/MoneyStack.h"
 #include "game/zones/MoneyZone.h"
 
@@ -207,6 +208,48 @@ TEST_F(MoneyStackTest, APickupReportsTheWorthOfEveryBillOfItsCollection) {
         for (engine::Object* o : world().ActiveScene()->GetRootObjects()) world().Destroy(*o);
         Step();
     }
+}
+
+// A collection cut off by the stack's object going inactive: the bills in the air go back unpaid
+// and show again once it is active; the bills that landed before the cut are reported with the
+// rest when the stack is next emptied, never twice, and nothing is lost.
+TEST_F(MoneyStackTest, AStackGoingInactiveMidCollectionShowsItsUnpaidBillsAgainAndReportsOnce) {
+    BuildFloor(StackObjects("b", "Bed", 0) + R"(, {"id": "stats", "name": "StatController", "parent": null,
+        "active": true, "components": [{"type": "hospital.StatController", "fields": {}}]})");
+    auto& stack = StackOf("Bed");
+    stack.ProduceMoney(40, Payer());
+    Run(4.0);
+    StandAt(0, 4);
+    Step(24);
+    StandAt(0, -4);
+    ASSERT_GT(stack.BillsFlyingOut(), 0);
+    auto billsInTheAir = [&] {
+        int handedOut = 0;
+        for (const auto& pool : hospital::PoolManager::Instance()->Pools())
+            for (std::size_t i = 0; i < pool.Objects.size(); ++i) handedOut += pool.PoolID == "Money" && pool.IsInUse(i);
+        return handedOut - stack.Count();
+    };
+    ASSERT_GT(billsInTheAir(), 0);
+    stack.object().SetActive(false);
+    Run(1.0);
+    EXPECT_EQ(billsInTheAir(), 0) << "the cut flights' bills went back to their pool";
+    const double paid = pm().Money();
+    ASSERT_GT(paid, 0.0);
+    ASSERT_LT(paid, 400.0);
+    stack.object().SetActive(true);
+    Run(1.0);
+    StandAt(0, 4);
+    Run(8.0);
+    std::vector<std::string> pickups;
+    for (auto& call : Calls("ABTest", "CustomEvent"))
+        if (call.args["name"] == "transactionEarn") pickups.push_back(call.args["value"].get<std::string>());
+    EXPECT_EQ(pm().Money(), 400.0);
+    EXPECT_EQ(Prefs::GetInt("1BedMoneyStack", -1), 0);
+    ASSERT_EQ(stack.lastBills.size(), 1u);
+    EXPECT_EQ(stack.Count(), 0);
+    EXPECT_EQ(stack.BillsFlyingOut(), 0);
+    ASSERT_EQ(pickups.size(), 1u);
+    EXPECT_NE(pickups[0].find(";spentAmount=400;transactionSystem=pickup"), std::string::npos) << pickups[0];
 }
 
 }  // namespace

@@ -432,6 +432,19 @@ TEST_F(PatientFlowTest, APatientFromThePoolTurnsToItsReceptionSlotInEveryLife) {
     }
 }
 
+// The walker stays on the floor; the bed's patient start may lie on the raised top he is laid on.
+TEST_F(PatientFlowTest, AWalkerReachesABedWhosePatientStartLiesAboveTheFloor) {
+    BuildFloor(WardObjects(WardBed(0)));
+    auto& start = world().Find("/Bed1/PatientStart")->transform();
+    start.SetLocalPosition({0, 0.65f, 0});
+    WalkAway();
+    PatientControl* patient = CheckInOne();
+    ASSERT_NE(patient, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return BedAt("Bed1").CurrentPatient() == patient; }, 8)) << "he never got on the bed";
+    EXPECT_EQ(patient->transform().parent(), &start);
+    EXPECT_NEAR(patient->transform().position().y, 0.65f, 1e-4f) << "he lies on the top, not on the floor";
+}
+
 TEST_F(PatientFlowTest, APatientSentToAMultiPatientPlaceOfAWardBedGoesBackToTheQueue) {
     BuildFloor(WardObjects(WardBed(0) + "," + Object("place", "GroupPlace", "", P(-3, 0, -2), "", "BedMultiple")));
     WalkAway();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Joystick.h"
@@ -128,6 +129,57 @@ TEST_F(JoystickTest, KeysAndScriptShowTheFloatingBackgroundWhileTheySteer) {
     engine::Input::ReleaseAll();
     Step();
     EXPECT_FALSE(bg.object().activeSelf());
+}
+
+// Switched off while something steers it and back on with nothing steering: the floating background is gone.
+TEST_F(JoystickTest, SwitchedOffWhileSteeringItComesBackHidden) {
+    auto& canvas = MakeCanvas("HUD");
+    auto& area = MakeRect("Stick", canvas.object(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    area.object().AddComponent<engine::ui::Image>();
+    auto& stick = area.object().AddComponent<engine::Joystick>();
+    auto& bg = MakeRect("Background", area.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
+    auto& handle = MakeRect("Handle", bg.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
+    stick.background = &bg;
+    stick.handle = &handle;
+    stick.joystickType = engine::JoystickType::Floating;
+    Step();
+
+    struct Steer {
+        const char* name;
+        std::function<void()> on, off;
+    };
+    const Steer steers[] = {
+        {"keys", [] { engine::Input::ScriptKey("w", true); }, [] { engine::Input::ReleaseAll(); }},
+        {"script", [] { engine::Joystick::Script({0, 1}); }, [] { engine::Joystick::Release(); }},
+        {"finger", [] { engine::Input::ScriptTouch(0, {200, 300}, true); },
+         [] { engine::Input::ScriptTouch(0, {200, 300}, false); }},
+    };
+    struct Switch {
+        const char* name;
+        std::function<void(bool)> set;
+    };
+    const Switch switches[] = {
+        {"the component", [&](bool on) { stick.SetEnabled(on); }},
+        {"its object", [&](bool on) { area.object().SetActive(on); }},
+    };
+    for (const auto& s : steers) {
+        for (const auto& sw : switches) {
+            SCOPED_TRACE(std::string(s.name) + " / " + sw.name);
+            s.on();
+            Step();
+            ASSERT_TRUE(bg.object().activeSelf());
+            sw.set(false);
+            s.off();
+            Step();
+            sw.set(true);
+            Step();
+            Step();
+            EXPECT_FALSE(bg.object().activeSelf());
+            EXPECT_EQ(handle.anchoredPosition(), glm::vec2(0.f));
+            EXPECT_EQ(stick.Direction(), glm::vec2(0.f));
+            EXPECT_FALSE(stick.pressed());
+        }
+    }
 }
 
 // A fixed stick over the whole screen with a 200 x 200 background at the centre (500, 1000).
