@@ -22,21 +22,6 @@ const std::string kSdkKey = [] {
 const char* const kRewardedUnit = "scenario-rewarded-unit";
 const char* const kInterstitialUnit = "scenario-interstitial-unit";
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() { _old ? ::setenv(_name, _old->c_str(), 1) : ::unsetenv(_name); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
-
 // One expected call: "<service> <call> <args as JSON>". In the args, "<any>" stands for a value
 // the stand-ins choose (network names, revenue, durations).
 struct Call {
@@ -64,11 +49,11 @@ bool Same(const Json& want, const Json& got) {
 
 class FirstSessionScenarioTest : public scenarios::ScenarioFixture {
 protected:
-    ScopedEnv _token{"HALVERN_ADJUST", kAppToken};
-    ScopedEnv _key{"HALVERN_MEDIATION_SDK_KEY", kSdkKey};
-    ScopedEnv _rewarded{"HALVERN_REWARDEDVIDEO_AOS", kRewardedUnit};
-    ScopedEnv _interstitial{"HALVERN_INTERSTITIAL_AOS", kInterstitialUnit};
-    ScopedEnv _banner{"HALVERN_BANNER_AOS", "scenario-banner-unit"};
+    scenarios::ScopedEnv _token{"HALVERN_ADJUST", kAppToken};
+    scenarios::ScopedEnv _key{"HALVERN_MEDIATION_SDK_KEY", kSdkKey};
+    scenarios::ScopedEnv _rewarded{"HALVERN_REWARDEDVIDEO_AOS", kRewardedUnit};
+    scenarios::ScopedEnv _interstitial{"HALVERN_INTERSTITIAL_AOS", kInterstitialUnit};
+    scenarios::ScopedEnv _banner{"HALVERN_BANNER_AOS", "scenario-banner-unit"};
 
     Json Run(const std::string& script) {
         // Every ad fills; interstitials from the first hospital on, 20 s apart, so one is shown

@@ -16,21 +16,6 @@ using scenarios::Json;
 constexpr const char* kThroughOffice = R"("2Progression": 0, "2PatientStarted": 1, "2ReceptionUnlock": 1, "2Bed1Unlock": 1,
     "2ChairsUnlock": 1, "2Bed2Unlock": 1, "2Bed3Unlock": 1, "2OfficeUnlock": 1, "2Bed4Unlock": 0)";
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() { _old ? ::setenv(_name, _old->c_str(), 1) : ::unsetenv(_name); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
-
 class Hospital2ProgressScenarioTest : public scenarios::ScenarioFixture {
 protected:
     // A script in hospital 2 (or from the loading scene with `boot`), then quit.
@@ -263,9 +248,9 @@ protected:
             n += call["service"] == "AdMediation" && call["call"] == "ShowView" && call["args"]["kind"] == "banner";
         return n;
     }
-    ScopedEnv _sdkKey{"HALVERN_MEDIATION_SDK_KEY", Key86()};
-    ScopedEnv _unit{"HALVERN_REWARDEDVIDEO_AOS", "scenario-rewarded-unit"};
-    ScopedEnv _banner{"HALVERN_BANNER_AOS", "scenario-banner-unit"};
+    scenarios::ScopedEnv _sdkKey{"HALVERN_MEDIATION_SDK_KEY", Key86()};
+    scenarios::ScopedEnv _unit{"HALVERN_REWARDEDVIDEO_AOS", "scenario-rewarded-unit"};
+    scenarios::ScopedEnv _banner{"HALVERN_BANNER_AOS", "scenario-banner-unit"};
 };
 
 TEST_F(Hospital2AdScenarioTest, TheZoneOfferUnlocksTheDearestPadForAWatchedVideoAndPutsItBackWhenSkipped) {

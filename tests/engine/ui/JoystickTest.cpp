@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Joystick.h"
@@ -10,17 +11,42 @@
 
 namespace {
 
-using JoystickTest = engine::testing::UiWorld;
+// A stick over the whole screen with a 200 x 200 background and a 50 x 50 handle at the centre (500, 1000).
+class JoystickTest : public engine::testing::UiWorld {
+protected:
+    struct Stick {
+        engine::ui::RectTransform& area;
+        engine::Joystick& stick;
+        engine::ui::RectTransform& bg;
+        engine::ui::RectTransform& handle;
+    };
+    Stick MakeStick(engine::JoystickType type = engine::JoystickType::Fixed) {
+        auto& canvas = MakeCanvas("HUD");
+        auto& area = MakeRect("Stick", canvas.object(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        area.object().AddComponent<engine::ui::Image>();
+        auto& stick = area.object().AddComponent<engine::Joystick>();
+        auto& bg = MakeRect("Background", area.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
+        auto& handle = MakeRect("Handle", bg.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
+        stick.background = &bg;
+        stick.handle = &handle;
+        stick.joystickType = type;
+        return {area, stick, bg, handle};
+    }
+    // Ways to steer without a finger, each with how it lets go.
+    struct Steer {
+        const char* name;
+        std::function<void()> on, off;
+    };
+    static std::vector<Steer> FingerlessSteers() {
+        return {
+            {"keys", [] { engine::Input::ScriptKey("w", true); }, [] { engine::Input::ReleaseAll(); }},
+            {"script", [] { engine::Joystick::Script({0, 1}); }, [] { engine::Joystick::Release(); }},
+        };
+    }
+};
 
 TEST_F(JoystickTest, DragKeysAndScript) {
-    auto& canvas = MakeCanvas("HUD");
-    auto& area = MakeRect("Stick", canvas.object(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    area.object().AddComponent<engine::ui::Image>();
-    auto& stick = area.object().AddComponent<engine::Joystick>();
-    auto& bg = MakeRect("Background", area.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
-    auto& handle = MakeRect("Handle", bg.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
-    stick.background = &bg;
-    stick.handle = &handle;
+    auto [area, stick, bg, handle] = MakeStick();
     stick.deadZone = 0.1f;
     Step();
 
@@ -61,13 +87,7 @@ TEST_F(JoystickTest, DragKeysAndScript) {
 }
 
 TEST_F(JoystickTest, FloatingBackgroundJumpsToThePress) {
-    auto& canvas = MakeCanvas("HUD");
-    auto& area = MakeRect("Stick", canvas.object(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    area.object().AddComponent<engine::ui::Image>();
-    auto& stick = area.object().AddComponent<engine::Joystick>();
-    auto& bg = MakeRect("Background", area.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
-    stick.background = &bg;
-    stick.joystickType = engine::JoystickType::Floating;
+    auto [area, stick, bg, handle] = MakeStick(engine::JoystickType::Floating);
     Step();
     EXPECT_FALSE(bg.object().activeSelf()) << "hidden until pressed";
     engine::Input::ScriptTouch(0, {200, 300}, true);
@@ -82,26 +102,11 @@ TEST_F(JoystickTest, FloatingBackgroundJumpsToThePress) {
 
 // Keys and scripts raise what a finger raises: the background shows and the handle leans.
 TEST_F(JoystickTest, KeysAndScriptShowTheFloatingBackgroundWhileTheySteer) {
-    auto& canvas = MakeCanvas("HUD");
-    auto& area = MakeRect("Stick", canvas.object(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    area.object().AddComponent<engine::ui::Image>();
-    auto& stick = area.object().AddComponent<engine::Joystick>();
-    auto& bg = MakeRect("Background", area.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
-    auto& handle = MakeRect("Handle", bg.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
-    stick.background = &bg;
-    stick.handle = &handle;
-    stick.joystickType = engine::JoystickType::Floating;
+    auto [area, stick, bg, handle] = MakeStick(engine::JoystickType::Floating);
     Step();
     ASSERT_FALSE(bg.object().activeSelf());
 
-    struct Steer {
-        const char* name;
-        std::function<void()> on, off;
-    };
-    const Steer steers[] = {
-        {"keys", [] { engine::Input::ScriptKey("w", true); }, [] { engine::Input::ReleaseAll(); }},
-        {"script", [] { engine::Joystick::Script({0, 1}); }, [] { engine::Joystick::Release(); }},
-    };
+    const auto steers = FingerlessSteers();
     for (const auto& s : steers) {
         SCOPED_TRACE(s.name);
         s.on();
@@ -133,27 +138,17 @@ TEST_F(JoystickTest, KeysAndScriptShowTheFloatingBackgroundWhileTheySteer) {
 
 // Switched off while something steers it and back on with nothing steering: the floating background is gone.
 TEST_F(JoystickTest, SwitchedOffWhileSteeringItComesBackHidden) {
-    auto& canvas = MakeCanvas("HUD");
-    auto& area = MakeRect("Stick", canvas.object(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    area.object().AddComponent<engine::ui::Image>();
-    auto& stick = area.object().AddComponent<engine::Joystick>();
-    auto& bg = MakeRect("Background", area.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
-    auto& handle = MakeRect("Handle", bg.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
-    stick.background = &bg;
-    stick.handle = &handle;
-    stick.joystickType = engine::JoystickType::Floating;
+    // Named references, not a structured binding: the switches' lambdas capture them.
+    const Stick parts = MakeStick(engine::JoystickType::Floating);
+    auto& area = parts.area;
+    auto& stick = parts.stick;
+    auto& bg = parts.bg;
+    auto& handle = parts.handle;
     Step();
 
-    struct Steer {
-        const char* name;
-        std::function<void()> on, off;
-    };
-    const Steer steers[] = {
-        {"keys", [] { engine::Input::ScriptKey("w", true); }, [] { engine::Input::ReleaseAll(); }},
-        {"script", [] { engine::Joystick::Script({0, 1}); }, [] { engine::Joystick::Release(); }},
-        {"finger", [] { engine::Input::ScriptTouch(0, {200, 300}, true); },
-         [] { engine::Input::ScriptTouch(0, {200, 300}, false); }},
-    };
+    auto steers = FingerlessSteers();
+    steers.push_back({"finger", [] { engine::Input::ScriptTouch(0, {200, 300}, true); },
+                      [] { engine::Input::ScriptTouch(0, {200, 300}, false); }});
     struct Switch {
         const char* name;
         std::function<void(bool)> set;
