@@ -15,12 +15,12 @@ play: setup
 test: setup
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
-	@ctest --preset debug
+	@ctest --preset debug -j $(JOBS)
 
 asan: setup
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	@ctest --preset asan
+	@ctest --preset asan -j $(JOBS)
 
 bench: setup
 	@cmake --preset release >/dev/null
