@@ -345,13 +345,7 @@ for i, (unlock, sells, price, stars, drain, placement, free, at) in enumerate(OR
     unlock_pads.pad(unlock, unlock, at, price, stars, drain, placement, sells, actions=ACTIONS.get(unlock, ()),
                     next_unlocks=nexts, free=free, bed_sfx=unlock.startswith("Bed"), full_disabled=DISABLES.get(unlock, ()),
                     late=LATE.get(unlock, ()))
-write_json("data/unlocks/Hospital2MainPrices", {"type": "hospital.ScriptableListInt",
-                                                "fields": {"value": {"list": [u[2] for u in ORDER]}}})
-write_json("data/unlocks/Hospital2PharmacyPrices", {"type": "hospital.ScriptableListInt",
-                                                    "fields": {"value": {"list": PHARMACY_UPGRADES}}})
-for name in ("MainProgress", "SubProgress"):
-    write_json("data/unlocks/Hospital2" + name, {"type": "engine.data.IntVariable",
-                                                 "fields": {"guid": "2" + name, "saved": True, "value": 0}})
+unlock_pads.unlock_data(2, [u[2] for u in ORDER], PHARMACY_UPGRADES)
 
 unlock_pads.start_money((-1.0, 0, 1.5))
 

@@ -206,15 +206,7 @@ def build(objects):
                                        "fields": {"color": [1.0, 0.85, 0.2, 0.6], "lit": False, "transparent": True}})
     write_json("materials/UnlockAd", {"type": "engine.Material",
                                       "fields": {"color": [0.4, 0.7, 1.0, 0.6], "lit": False, "transparent": True}})
-    write_json("data/unlocks/Hospital1MainPrices", {"type": "hospital.ScriptableListInt",
-                                                    "fields": {"value": {"list": [o[2] for o in ORDER]}}})
-    write_json("data/unlocks/Hospital1NursePrices", {"type": "hospital.ScriptableListInt",
-                                                     "fields": {"value": {"list": [o[2] for o in SIDE]}}})
-    write_json("data/unlocks/Hospital1PharmacyPrices", {"type": "hospital.ScriptableListInt",
-                                                        "fields": {"value": {"list": PHARMACY_UPGRADES}}})
-    for name in ("MainProgress", "SubProgress"):
-        write_json("data/unlocks/Hospital1" + name, {"type": "engine.data.IntVariable",
-                                                     "fields": {"guid": "1" + name, "saved": True, "value": 0}})
+    unlock_pads.unlock_data(1, [o[2] for o in ORDER], PHARMACY_UPGRADES, nurse_prices=[o[2] for o in SIDE])
 
     sold = [s for o in ORDER + SIDE for s in o[1]]
     _hide(objects, set(sold))

@@ -4,7 +4,7 @@ shot shows (its unlock record, its shot, its appearing pad) and the pad the doct
 pad() appends to scenegen's object list; the pad's keys are the hospital prefix + the unlockable's
 name + "Pad".
 """
-from scenegen import objects, obj, comp, ref, looks
+from scenegen import objects, obj, comp, ref, looks, write_json
 
 
 def filled_image():
@@ -111,3 +111,15 @@ def start_money(at):
     obj("startMoneyZoneVol", "Volume", parent="startMoneyZone", layer="Zone", components=[
         comp("engine.BoxCollider", isTrigger=True, size=[1.2, 2, 1.2], center=[0, 1, 0]),
         comp("hospital.ZoneCollider")] + looks("Plane", (1.2, 1, 1.2), "MoneyMarker", offset=(0, 0.02, 0), shadow=False))
+
+
+def unlock_data(h, main_prices, pharmacy_prices, nurse_prices=None):
+    """Hospital h's pad price lists and its saved main and side progress."""
+    lists = [("MainPrices", main_prices), ("NursePrices", nurse_prices), ("PharmacyPrices", pharmacy_prices)]
+    for name, values in lists:
+        if values is not None:
+            write_json("data/unlocks/Hospital%d%s" % (h, name), {"type": "hospital.ScriptableListInt",
+                                                               "fields": {"value": {"list": list(values)}}})
+    for name in ("MainProgress", "SubProgress"):
+        write_json("data/unlocks/Hospital%d%s" % (h, name), {"type": "engine.data.IntVariable",
+                                                           "fields": {"guid": "%d%s" % (h, name), "saved": True, "value": 0}})

@@ -124,6 +124,17 @@ Block RewardBlock(const std::string& rv) {
             C(R"(ABTest CustomEvent {"name":"ad_rv","params":{"action":"Complete","placement":")" + rv + R"("}})")};
 }
 
+// An ad's paid revenue: the backend's impression, attribution's revenue and the A/B service's event `abEvent`.
+Block RevenueBlock(const std::string& unit, const std::string& placement, const std::string& abEvent) {
+    return {C(R"(AnalyticsBackend LogEvent {"name":"ad_impression","params":{"ad_platform":"applovin","ad_source":"<any>","ad_unit_name":")" +
+              unit + R"(","ad_format":"<any>","currency":"USD","value":"<any>","revenue":"<any>"}})"),
+            C(R"(Attribution TrackAdRevenue {"source":"applovin_max_sdk","revenue":"<any>","currency":"USD","network":"<any>","unit":")" + unit +
+              R"(","placement":")" + placement + R"(","started":true})"),
+            C(R"(ABTest CustomEvent {"name":")" + abEvent +
+              R"(","params":{"action":"RevenuePaid","network_name":"<any>","network_placement":"<any>","placement":")" + placement +
+              R"(","revenue":"<any>","unit_id":")" + unit + R"("}})")};
+}
+
 TEST_F(FirstSessionScenarioTest, EachEventOfAFirstSessionReachesExactlyTheServicesThatTakeItsKind) {
     // Money from the start, so the pads up to the second bed, where the ads begin, are bought in
     // one session; the star level the first bed reaches is doubled by a rewarded video.
@@ -171,12 +182,7 @@ TEST_F(FirstSessionScenarioTest, EachEventOfAFirstSessionReachesExactlyTheServic
           C(R"(GameAnalytics AddAdEvent {"action":"Show","type":"RewardedVideo","sdk":"applovin","placement":")" + rv + R"("})"),
           C(R"(ABTest CustomEvent {"name":"ad_rv","params":{"action":"Show","placement":")" + rv + R"("}})")}},
         {"rewarded revenue: no game-analytics event",
-         {C(R"(AnalyticsBackend LogEvent {"name":"ad_impression","params":{"ad_platform":"applovin","ad_source":"<any>","ad_unit_name":")" +
-            std::string(kRewardedUnit) + R"(","ad_format":"<any>","currency":"USD","value":"<any>","revenue":"<any>"}})"),
-          C(R"(Attribution TrackAdRevenue {"source":"applovin_max_sdk","revenue":"<any>","currency":"USD","network":"<any>","unit":")" +
-            std::string(kRewardedUnit) + R"(","placement":")" + rv + R"(","started":true})"),
-          C(R"(ABTest CustomEvent {"name":"ad_rv","params":{"action":"RevenuePaid","network_name":"<any>","network_placement":"<any>","placement":")" +
-            rv + R"(","revenue":"<any>","unit_id":")" + kRewardedUnit + R"("}})")}},
+         RevenueBlock(kRewardedUnit, rv, "ad_rv")},
         {"rewarded reward (adapter): the backend hears a click, attribution nothing", RewardBlock(rv)},
         {"rewarded reward (helper): the timer has already stopped", RewardBlock(rv)},
         // The banner was created when the hospital loaded, so the adapter reports no show of its own.
@@ -187,13 +193,7 @@ TEST_F(FirstSessionScenarioTest, EachEventOfAFirstSessionReachesExactlyTheServic
         {"interstitial start",
          {C(R"(AnalyticsBackend LogEvent {"name":"ad_interstitial","params":{"action":"start","placement":")" + is + R"(","is_first":1}})"),
           C(R"(ABTest CustomEvent {"name":"ad_is","params":{"action":"Start","placement":")" + is + R"("}})")}},
-        {"interstitial revenue",
-         {C(R"(AnalyticsBackend LogEvent {"name":"ad_impression","params":{"ad_platform":"applovin","ad_source":"<any>","ad_unit_name":")" +
-            std::string(kInterstitialUnit) + R"(","ad_format":"<any>","currency":"USD","value":"<any>","revenue":"<any>"}})"),
-          C(R"(Attribution TrackAdRevenue {"source":"applovin_max_sdk","revenue":"<any>","currency":"USD","network":"<any>","unit":")" +
-            std::string(kInterstitialUnit) + R"(","placement":")" + is + R"(","started":true})"),
-          C(R"(ABTest CustomEvent {"name":"ad_is","params":{"action":"RevenuePaid","network_name":"<any>","network_placement":"<any>","placement":")" +
-            is + R"(","revenue":"<any>","unit_id":")" + kInterstitialUnit + R"("}})")}},
+        {"interstitial revenue", RevenueBlock(kInterstitialUnit, is, "ad_is")},
         {"custom event: backend and A/B service",
          {C(R"(AnalyticsBackend LogEvent {"name":"ADFN_ISC_E","params":{}})"), C(R"(ABTest CustomEvent {"name":"ADFN_ISC_E","params":{}})")}},
         {"interstitial show: the third impression of all kinds, the first interstitial",
